@@ -1,0 +1,44 @@
+# Settings shared by all of the project's own targets.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+
+# Warnings for our own code (not for third-party headers), errors in CI; sanitizers when asked.
+function(velo_target_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  if(VELO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(VELO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# A GoogleTest program run by CTest. Widget tests link velo_test_main, which starts Qt offscreen.
+#   velo_add_test(NAME name SOURCES ... LIBS ... [LABELS ...])
+function(velo_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest)
+  velo_target_options(${T_NAME})
+  # Discovery runs when the tests run, not at build time, with the tests' own environment.
+  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${T_LABELS}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# A demo program: its window's sources become a library (so tests can drive the real window),
+# and the executable lands in <build>/bin/<name>/<name>.
+#   velo_add_program(name SOURCES ...)
+function(velo_add_program name)
+  cmake_parse_arguments(P "" "" "SOURCES" ${ARGN})
+  add_library(${name}_window STATIC ${P_SOURCES})
+  target_link_libraries(${name}_window PUBLIC shell)
+  velo_target_options(${name}_window)
+  add_executable(${name})
+  target_link_libraries(${name} PRIVATE ${name}_window shell_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELO_BIN_DIR}/${name})
+endfunction()
