@@ -1,0 +1,17 @@
+#include "forms/message_box.h"
+
+#include <QMessageBox>
+
+namespace forms {
+
+void showMessageBox(const MessageRecord& message, QWidget* parent)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(QString::fromStdString(message.caption));
+    box.setText(QString::fromStdString(message.text));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace forms
