@@ -1,5 +1,7 @@
 #include "forms/message_box.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace forms {
@@ -11,6 +13,7 @@ void showMessageBox(const MessageRecord& message, QWidget* parent)
     box.setWindowTitle(QString::fromStdString(message.caption));
     box.setText(QString::fromStdString(message.text));
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as the programs' users know it
     box.exec();
 }
 

@@ -88,12 +88,14 @@ TEST(MessageBox, ShowsTextOkAndNoIconUntilClosed)
     MessageRecord seen;
     QMessageBox::Icon icon = QMessageBox::Information;
     int buttons = 0;
+    bool buttonIcon = true;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         seen = {box->text().toStdString(), box->windowTitle().toStdString(), {}};
         icon = box->icon();
         buttons = static_cast<int>(box->buttons().size());
+        buttonIcon = !box->button(QMessageBox::Ok)->icon().isNull();
         box->button(QMessageBox::Ok)->click();
     });
     showMessageBox({"Help file not found", "Maskwatch", {"OK"}}, nullptr);
@@ -101,6 +103,7 @@ TEST(MessageBox, ShowsTextOkAndNoIconUntilClosed)
     EXPECT_EQ(seen.caption, "Maskwatch");
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(buttons, 1);
+    EXPECT_FALSE(buttonIcon);
 }
 
 }  // namespace
