@@ -23,9 +23,10 @@ void Control::Move(float left, float top) { Move(left, top, slot_.width, slot_.h
 
 void Control::raise(EventClass cls, const std::function<void()>& handler)
 {
-    form_.deliver(cls, [&handler] {
-        if (handler)
-            handler();
+    // A copy, so that a handler may give its widget a new handler while it runs.
+    form_.deliver(cls, [run = handler] {
+        if (run)
+            run();
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "forms/user_input.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,23 @@ TEST_F(GateTest, ClosingTheWindowEndsTheProgramWithStatusZero)
     user::close(*form);
     EXPECT_EQ(session->exitStatus(), 0);
     EXPECT_FALSE(session->failure().has_value());
+}
+
+// On the screen, closing the window ends the event loop with status 0 even while another
+// top-level window (a help viewer) stays open.
+TEST(LiveSession, ClosingTheWindowEndsTheEventLoopWhateverElseIsOpen)
+{
+    Session session("Formtest", [](const WidgetDesign&, QWidget* parent) { return new QWidget(parent); },
+        Options{Mode::Live, Rounding::Pixels});
+    Form* form = session.open<TestForm>();
+    ASSERT_NE(form, nullptr);
+    QWidget viewer;
+    viewer.show();
+    QTimer::singleShot(0, [form] { form->window()->close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(session.exitStatus(), 0);
+    EXPECT_TRUE(viewer.isVisible());
 }
 
 }  // namespace
