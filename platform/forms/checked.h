@@ -11,7 +11,7 @@
 namespace forms {
 
 // Conversions that programs use where a value that does not fit must end the program. A double
-// is rounded to the nearest integer, halves to even, as the desktop's integer conversions do;
+// is rounded to the nearest integer, halves to even (so 2.5 gives 2 and 3.5 gives 4);
 // a NaN or a value out of range raises OverflowError.
 std::int16_t to_i16(double value);
 std::int32_t to_i32(double value);

@@ -45,7 +45,7 @@ constexpr std::array<SystemColor, 31> systemColors{{
     {QPalette::Active, QPalette::Midlight},           // 22 3D light
     {QPalette::Active, QPalette::ToolTipText},        // 23 tool tip text
     {QPalette::Active, QPalette::ToolTipBase},        // 24 tool tip background
-    {QPalette::Active, QPalette::Button},             // 25 (unused by the desktop) button face
+    {QPalette::Active, QPalette::Button},             // 25 (unassigned) button face
     {QPalette::Active, QPalette::Link},               // 26 hot-tracked item
     {QPalette::Active, QPalette::Highlight},          // 27 active caption gradient
     {QPalette::Inactive, QPalette::Mid},              // 28 inactive caption gradient
