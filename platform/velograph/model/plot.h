@@ -118,9 +118,11 @@ private:
         bool active = false;
         Range range;
         std::uint64_t serial = 0;  // rangeSerial of the axis when the user's view began
+        bool bitmapMode = false;   // the bitmap mode when it began; switching it ends the view
     };
 
     Range fittedRange(AxisId id) const;
+    bool userViewHolds(AxisId id) const;
     void beginUserView();
 
     std::shared_ptr<Context> context_;
