@@ -47,14 +47,15 @@ private:
 };
 
 // A member that takes "a number" (an axis range, an arrow length) in whatever type the caller
-// passes. A plain int literal is refused, so that Maximum(50) cannot hide whether 50 was meant
-// as a 16-bit integer or as a double.
+// passes. Plain integers and booleans are refused, so that Maximum(50) cannot hide whether 50
+// was meant as a 16-bit integer or as a double.
 class Number {
 public:
     Number(I2 v) : variant_(v.value) {}
     Number(I4 v) : variant_(v.value) {}
     Number(double v) : variant_(v) {}
-    Number(int) = delete;
+    template <std::integral T>
+    Number(T) = delete;
 
     const velograph::Variant& variant() const { return variant_; }
 
