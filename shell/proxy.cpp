@@ -59,8 +59,11 @@ std::string Proxy::asString(const velograph::Variant& v, const members::Member& 
 
 velograph::ObjectRef Proxy::asObject(const velograph::Variant& v, const members::Member& member) const
 {
-    if (v.type() != velograph::VarType::Object || !v.object()) {
+    if (v.type() != velograph::VarType::Object) {
         wrongType(*object_, member, v, member.objectType.empty() ? "Object" : member.objectType);
+    }
+    if (!v.object()) {
+        throw velograph::Error(object_->typeName(), member.name, "returned no object");
     }
     return v.object();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The common part of the typed proxies: a shared handle to one object of the control, the call
 // across Object::invoke with arguments in fixed-size stack arrays, and the checked conversion of
-// results back into C++ types. A proxy allocates nothing; copying one copies the handle.
+// results back into C++ types. A proxy allocates nothing of its own (a string argument longer
+// than the short-string buffer is copied into its Variant); copying a proxy copies the handle.
 
 #include "shell/arguments.h"
 #include "shell/member_table.h"
