@@ -14,9 +14,7 @@ public:
 
     // The range, set as an I2, an I4 or a double, whichever the caller passes.
     void Minimum(const Number& minimum) const { put(member("Minimum"), minimum); }
-    double Minimum() const { return asR8(get(member("Minimum")), member("Minimum")); }
     void Maximum(const Number& maximum) const { put(member("Maximum"), maximum); }
-    double Maximum() const { return asR8(get(member("Maximum")), member("Maximum")); }
     // 0 no grid lines, 1 major lines, 2 major and minor.
     void Grid(I4 grid) const { put(member("Grid"), grid); }
 

@@ -17,7 +17,7 @@ public:
     // The line colour.
     shell::ColorSetting ColorSetting() const
     {
-        return shell::ColorSetting{asObject(get(member("ColorSetting")), member("ColorSetting"))};
+        return shell::ColorSetting{asObject(get(member("Color")), member("Color"))};
     }
     // Opacity 0..255 of the fill that FillOutside switches on.
     void FillOpacity(I4 opacity) const { put(member("FillOpacity"), opacity); }

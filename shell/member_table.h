@@ -57,7 +57,7 @@ inline constexpr Member Curve[] = {
 };
 
 inline constexpr Member CurveData[] = {
-    {1, "ColorSetting", "ColorSetting"},
+    {1, "Color", "ColorSetting"},
     {5, "FillOpacity", ""},
     {6, "Mode", ""},
     {9, "PointCount", ""},

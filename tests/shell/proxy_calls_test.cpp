@@ -74,7 +74,7 @@ TEST_F(ProxyCalls, SystemColoursGoAsTheirBitPattern)
 
     EXPECT_TRUE(callsMatch(rec.lines(Recorder::Lines::Leaves), {
         "get Velograph.LimitList.Item(I4 0)",
-        "put Velograph.LimitList.Item.Data.ColorSetting.Color = I4 -2147483631",
+        "put Velograph.LimitList.Item.Data.Color.Color = I4 -2147483631",
         "put Velograph.LimitList.Item.Data.FillOpacity = I4 130",
         "put Velograph.LimitList.Item.Data.FillOutside = B true",
         "put Velograph.LimitList.Item.ShowName = B false",

@@ -24,7 +24,6 @@ TEST_F(ProxyResults, ResultsComeBackInThePromisedType)
     rec.answer("CurveList.Item.WithinLimits", Variant(true));
     rec.answer("CurveList.Item.Data.PointCount", Variant(std::int16_t{20}));
     rec.answer("MarkerList.Item.X", Variant(1.3));
-    rec.answer("Axes.YAxis.Maximum", Variant(std::int16_t{100}));
     rec.answer("TextList.Item.Text", Variant("Y-Axis"));
     rec.answer("Axes.BitmapMode.On", Variant(false));
     rec.answer("ColorList.Item.Color", Variant(std::int32_t{-2147483631}));
@@ -33,7 +32,6 @@ TEST_F(ProxyResults, ResultsComeBackInThePromisedType)
     EXPECT_TRUE(Velograph1.CurveList().Item(I2{0}).WithinLimits());
     EXPECT_EQ(Velograph1.CurveList().Item(I2{0}).Data().PointCount(), 20);
     EXPECT_EQ(Velograph1.MarkerList().Item(I4{0}).X(), 1.3);
-    EXPECT_EQ(Velograph1.Axes().YAxis().Maximum(), 100.0);
     EXPECT_EQ(Velograph1.TextList().Item(I4{2}).Text(), "Y-Axis");
     EXPECT_FALSE(Velograph1.Axes().BitmapMode().On());
     EXPECT_EQ(Velograph1.ColorList().Item(I4{1}).Color(), I4::bits(0x80000011u));
