@@ -3,6 +3,10 @@
 // across Object::invoke with arguments in fixed-size stack arrays, and the checked conversion of
 // results back into C++ types. A proxy allocates nothing of its own (a string argument longer
 // than the short-string buffer is copied into its Variant); copying a proxy copies the handle.
+//
+// Each proxy class opens with a private consteval `member(name)` that looks the name up in its
+// object's table at compile time; it comes first because GCC needs a consteval function defined
+// before the member functions that call it.
 
 #include "shell/arguments.h"
 #include "shell/member_table.h"

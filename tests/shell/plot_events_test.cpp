@@ -1,5 +1,6 @@
 // The event slots unpack the control's arguments and write by-reference results back.
 
+#include "raise_event.h"
 #include "shell/plot_events.h"
 #include "velograph/dispatch/error.h"
 
@@ -48,6 +49,19 @@ TEST(PlotEvents, DistanceTextReadsTheFourEndsAndReplacesTheText)
     }
 }
 
+TEST(PlotEvents, RaisedAsTheControlRaisesThem)
+{
+    PlotEvents events;
+    events.PointerMove = [](I4& x, I4& y) { std::swap(x, y); };
+    events.DistanceText = [](double a, double b, double c, double d, std::string& text) {
+        text = std::to_string(static_cast<int>(b - a + d - c));
+    };
+    const PointerPosition p = raisePointerMove(events, I4{3}, I4{4});
+    EXPECT_EQ(p.x, I4{4});
+    EXPECT_EQ(p.y, I4{3});
+    EXPECT_EQ(raiseDistanceText(events, 1.0, 4.0, 10.0, 20.0), "13");
+}
+
 TEST(PlotEvents, SettingChangedAndTick)
 {
     PlotEvents events;
@@ -56,10 +70,9 @@ TEST(PlotEvents, SettingChangedAndTick)
     events.SettingChanged = [&](I4 c) { code = c; };
     events.Tick = [&] { ++ticks; };
 
-    std::array<Variant, 1> args{Variant(std::int32_t{10})};
-    events.raise(event::SettingChanged, args);
-    events.raise(event::Tick, {});
-    events.raise(event::Tick, {});
+    raiseSettingChanged(events, I4{10});
+    raiseTick(events);
+    raiseTick(events);
     EXPECT_EQ(code, I4{10});
     EXPECT_EQ(ticks, 2);
 }
