@@ -34,8 +34,9 @@ std::uint32_t openAtContext(const char* file, std::uint32_t contextId)
     const auto path = htmlhelp::resolveHelpPath(file, htmlhelp::programFolder());
     auto help = std::make_shared<const htmlhelp::HelpFile>(htmlhelp::HelpFile::fromFile(path.string()));
     const auto topic = help->topicFor(contextId);
-    // A page that is listed but cannot be extracted would show as a blank window.
-    if (!topic || !help->archive().read(*topic))
+    // A page that is listed but cannot be extracted, or is empty, would show as a blank window.
+    const auto page = topic ? help->archive().read(*topic) : std::nullopt;
+    if (!page || page->empty())
         return 0;
     htmlhelp::ViewerWindow& window = viewer();
     window.showTopic(std::move(help), *topic);
