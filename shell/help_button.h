@@ -7,6 +7,10 @@
 #include <functional>
 #include <string>
 
+namespace forms {
+class Form;
+}
+
 namespace shell {
 
 // The help file, relative to the program's folder, as the viewer takes it.
@@ -25,5 +29,9 @@ using MessageBoxFunction = std::function<void(const std::string& text, const std
 // clicks. A failed binding of `help` (HelpBindingError) goes to the caller.
 void HelpButtonClick(std::uint32_t hwnd, const Program& program, const MessageBoxFunction& messageBox,
                      HtmlHelp& help = ProgramHtmlHelp());
+
+// The same, for a program's window: its handle, and its message box captioned with the
+// program's title. Every program's HelpButton.Click calls this with its own row of kPrograms.
+void HelpButton_Click(forms::Form& form, const Program& program, HtmlHelp& help = ProgramHtmlHelp());
 
 } // namespace shell

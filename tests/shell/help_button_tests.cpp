@@ -4,6 +4,11 @@
 
 #include "shell/help_button.h"
 
+#include "forms/command_button.h"
+#include "forms/form.h"
+#include "forms/session.h"
+
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -143,6 +148,63 @@ TEST(HelpButton, AMissingLibraryOrEntryIsARunTimeErrorAtTheFirstClick)
         EXPECT_TRUE(boxes.empty());
         EXPECT_FALSE(help.bound());
     }
+}
+
+// A window with a Help button wired as the programs wire theirs.
+class HelpWindow : public forms::Form {
+public:
+    HelpWindow(forms::Session& session, const Program& program, HtmlHelp& help)
+        : Form(session, design())
+    {
+        HelpButton.Click = [this, &program, &help] { HelpButton_Click(*this, program, help); };
+    }
+    void clickHelp() { window()->findChild<QPushButton*>("HelpButton")->click(); }
+
+private:
+    static forms::FormDesign design()
+    {
+        forms::FormDesign d{"Form1", 3000, 2000, {}};
+        forms::WidgetDesign button;
+        button.kind = forms::WidgetKind::CommandButton;
+        button.name = "HelpButton";
+        button.caption = "Help";
+        button.width = 975;
+        button.height = 375;
+        d.widgets.push_back(button);
+        return d;
+    }
+    forms::CommandButton HelpButton{*this, "HelpButton"};
+};
+
+TEST(HelpButtonInAWindow, PassesTheWindowHandleAndShowsTheWindowsMessageBox)
+{
+    standInReturns(0);
+    forms::Session session("Bandfill", nullptr, forms::Options{forms::Mode::Headless});
+    auto* form = session.open<HelpWindow>(ProgramNamed("Bandfill"), ProgramHtmlHelp());
+    ASSERT_NE(form, nullptr);
+    form->clickHelp();
+    const Recorded r = lastCall();
+    EXPECT_EQ(r.hwnd, static_cast<std::uint32_t>(form->hWnd()));
+    EXPECT_NE(r.hwnd, 0u);
+    EXPECT_EQ(r.data, 210u);
+    ASSERT_EQ(session.messages().size(), 1u);
+    EXPECT_EQ(session.messages()[0].text, "Help file not found");
+    EXPECT_EQ(session.messages()[0].caption, "Bandfill");
+    EXPECT_EQ(session.messages()[0].buttons, std::vector<std::string>{"OK"});
+    EXPECT_FALSE(session.failure()) << "the program goes on";
+}
+
+TEST(HelpButtonInAWindow, AFailedBindingIsReportedAndEndsTheProgram)
+{
+    HtmlHelp missing("/nonexistent/velo/hhctrl.ocx");
+    forms::Session session("Vector", nullptr, forms::Options{forms::Mode::Headless});
+    auto* form = session.open<HelpWindow>(ProgramNamed("Vector"), missing);
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(session.failure()) << "the program starts without the library";
+    form->clickHelp();
+    ASSERT_TRUE(session.failure());
+    EXPECT_NE(session.failure()->find("/nonexistent/velo/hhctrl.ocx"), std::string::npos) << *session.failure();
+    EXPECT_NE(session.exitStatus().value_or(0), 0);
 }
 
 TEST(Programs, AnUnknownTitleIsNamed)
