@@ -14,8 +14,13 @@ QUrl chmUrl(const std::string& containerPath)
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
 {
-    // Links to the web are not followed from inside a help file.
-    setOpenExternalLinks(false);
+    // Links are followed here, so that one leading out of the container leaves the page as it is
+    // instead of showing an empty one.
+    setOpenLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.scheme() == QLatin1String(kChmScheme))
+            setSource(url);
+    });
 }
 
 void HelpBrowser::setHelpFile(std::shared_ptr<const HelpFile> file)
@@ -24,11 +29,11 @@ void HelpBrowser::setHelpFile(std::shared_ptr<const HelpFile> file)
     clearHistory();
 }
 
-QVariant HelpBrowser::loadResource(int type, const QUrl& name)
+QVariant HelpBrowser::loadResource(int /*type*/, const QUrl& name)
 {
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
     if (!file_ || url.scheme() != QLatin1String(kChmScheme))
-        return QTextBrowser::loadResource(type, url);
+        return {};
     const auto bytes = file_->archive().read(containerPath(url.path().toStdString()));
     if (!bytes)
         return {};

@@ -14,7 +14,8 @@ inline constexpr const char* kChmScheme = "chm";
 QUrl chmUrl(const std::string& containerPath);
 
 // A text browser that takes its pages, style sheets and images from the open help file, so
-// that links between pages, back and forward work inside the container.
+// that links between pages, back and forward work inside the container. Nothing outside the
+// container is read or opened: a page of a help file cannot reach local files or the network.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:

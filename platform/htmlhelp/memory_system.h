@@ -36,7 +36,6 @@ private:
     std::vector<std::uint8_t>* sink_ = nullptr;
     std::size_t sinkLimit_ = 0;
 
-    friend struct MemoryFile;
     friend struct MemorySystemCallbacks;
 };
 

@@ -81,10 +81,12 @@ void ViewerWindow::showTopic(std::shared_ptr<const HelpFile> file, const std::st
         browser_->setHelpFile(file_);
         fillContents();
     }
-    browser_->setSource(chmUrl(topic));
     // setSource does nothing when the URL is the current one, yet the file may have changed.
-    if (newFile)
+    const QUrl url = chmUrl(topic);
+    if (browser_->source() == url)
         browser_->reload();
+    else
+        browser_->setSource(url);
     updateTitle();
     show();
     raise();

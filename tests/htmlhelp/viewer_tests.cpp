@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "chm_writer.h"
+
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -160,6 +162,35 @@ TEST(HelpViewer, FollowsLinksInsideTheFileWithStylesImagesAndHistory)
                        : picture.typeId() == QMetaType::QImage ? picture.value<QImage>().size()
                                                                : QImage::fromData(picture.toByteArray()).size();
     EXPECT_EQ(size, QSize(32, 24));
+}
+
+TEST(HelpViewer, NothingOutsideTheFileIsReadOrFollowed)
+{
+    const std::string secret = writeTemp("velo_secret.css", {'h', '1', '{', 'c', 'o', 'l', 'o', 'r', ':', 'r', 'e', 'd', '}'});
+    auto text = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
+    tools::ChmContents contents;
+    contents.title = "Outside";
+    contents.files = {{"a.htm", text("<html><head><title>Inside</title><link rel=\"stylesheet\" href=\"file://" +
+                                     secret + "\"></head><body><h1>Heading</h1><p><a href=\"file://" + secret +
+                                     "\">local file</a> <a href=\"https://example.org/\">web</a></p></body></html>")}};
+    contents.contextMap = {{1, "a.htm"}};
+    const auto bytes = tools::writeChm(contents);
+    const std::string file = writeTemp("velo_outside.chm", std::vector<char>(bytes.begin(), bytes.end()));
+
+    ASSERT_NE(htmlHelp()(0, file.c_str(), kHelpContext, 1), 0u);
+    QTextBrowser* b = browser();
+    for (QTextBlock block = b->document()->begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().headingLevel() == 1) {
+            EXPECT_NE(block.charFormat().foreground().color(), QColor(Qt::red)) << "a local style sheet was read";
+        }
+    for (const char* link : {"local file", "web"}) {
+        SCOPED_TRACE(link);
+        clickLink(b, QString::fromLatin1(link));
+        EXPECT_EQ(b->documentTitle(), QStringLiteral("Inside"));
+        EXPECT_EQ(b->source().scheme(), QStringLiteral("chm"));
+    }
+    std::filesystem::remove(file);
+    std::filesystem::remove(secret);
 }
 
 TEST(HelpViewer, BadFilesGiveZeroOrAPageAndNeverCrash)
