@@ -41,4 +41,14 @@ function(velo_add_program name)
   add_executable(${name})
   target_link_libraries(${name} PRIVATE ${name}_window shell_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELO_BIN_DIR}/${name})
+  # The help module lies beside the program, where its first Help click loads it by absolute
+  # path; kept up to date whenever the module is rebuilt, not only when the program is.
+  set(help_module ${VELO_BIN_DIR}/${name}/hhctrl.ocx)
+  add_custom_command(OUTPUT ${help_module}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:htmlhelp_module> ${help_module}
+    DEPENDS htmlhelp_module
+    COMMENT "Placing hhctrl.ocx beside ${name}"
+    VERBATIM)
+  add_custom_target(${name}_help_module DEPENDS ${help_module})
+  add_dependencies(${name} ${name}_help_module velographdemohelp)
 endfunction()
