@@ -29,7 +29,6 @@ TEST(Recorder, RecordsTheChainKindAndEveryArgument)
 
     auto limits = get(rec.root(), 9).object();
     limits->invoke(6, Kind::Call, args);
-    std::array<Variant, 1> level{Variant(std::int16_t{50})};
     get(limits, 2, {}).object()->invoke(1, Kind::Get, {});
 
     ASSERT_EQ(rec.calls().size(), 4u);
