@@ -57,7 +57,9 @@ TEST(Recorder, AnswersWhatTheTestSetsAndFreshObjectsOtherwise)
     EXPECT_EQ(get(curves, 1).i4(), 0);
     EXPECT_EQ(get(get(rec.root(), 11).object(), 1).i4(), 100);
 
-    rec.answer("CurveList.Count", Variant(std::int32_t{1}));
+    rec.answerInTurn("CurveList.Count", {Variant(std::int32_t{0}), Variant(std::int32_t{1})});
+    EXPECT_EQ(get(curves, 1).i4(), 0);
+    EXPECT_EQ(get(curves, 1).i4(), 1);
     EXPECT_EQ(get(curves, 1).i4(), 1);
     // Not answered: a member that hands out an object gives a fresh one, any other Empty.
     std::array<Variant, 1> index{Variant(std::int16_t{0})};
