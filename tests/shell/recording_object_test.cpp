@@ -29,7 +29,6 @@ TEST(Recorder, RecordsTheChainKindAndEveryArgument)
 
     auto limits = get(rec.root(), 9).object();
     limits->invoke(6, Kind::Call, args);
-    std::array<Variant, 1> level{Variant(std::int16_t{50})};
     get(limits, 2, {}).object()->invoke(1, Kind::Get, {});
 
     ASSERT_EQ(rec.calls().size(), 4u);
@@ -58,7 +57,9 @@ TEST(Recorder, AnswersWhatTheTestSetsAndFreshObjectsOtherwise)
     EXPECT_EQ(get(curves, 1).i4(), 0);
     EXPECT_EQ(get(get(rec.root(), 11).object(), 1).i4(), 100);
 
-    rec.answer("CurveList.Count", Variant(std::int32_t{1}));
+    rec.answerInTurn("CurveList.Count", {Variant(std::int32_t{0}), Variant(std::int32_t{1})});
+    EXPECT_EQ(get(curves, 1).i4(), 0);
+    EXPECT_EQ(get(curves, 1).i4(), 1);
     EXPECT_EQ(get(curves, 1).i4(), 1);
     // Not answered: a member that hands out an object gives a fresh one, any other Empty.
     std::array<Variant, 1> index{Variant(std::int16_t{0})};

@@ -9,8 +9,8 @@ namespace shell {
     if (actual == expected) {
         return ::testing::AssertionSuccess();
     }
-    const auto [a, e] = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
-    const std::size_t first = static_cast<std::size_t>(a - actual.begin());
+    const auto differs = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first;
+    const std::size_t first = static_cast<std::size_t>(differs - actual.begin());
     auto result = ::testing::AssertionFailure();
     result << "calls differ from line " << first + 1 << " (" << actual.size() << " made, " << expected.size()
            << " expected)\n";
@@ -25,7 +25,6 @@ namespace shell {
         result << "    " << std::string(std::to_string(i + 1).size(), ' ') << "  expected: "
                << (i < expected.size() ? expected[i] : "(nothing)") << "\n";
     }
-    (void)e;
     return result;
 }
 

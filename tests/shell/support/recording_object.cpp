@@ -3,7 +3,9 @@
 #include "shell/member_table.h"
 #include "velograph/dispatch/error.h"
 
+#include <algorithm>
 #include <charconv>
+#include <stdexcept>
 #include <map>
 
 namespace shell {
@@ -169,6 +171,19 @@ Recorder::Recorder(std::string rootType) : state_(std::make_shared<State>())
 void Recorder::answer(std::string_view path, velograph::Variant value)
 {
     answer(path, [value](std::span<velograph::Variant>) { return value; });
+}
+
+void Recorder::answerInTurn(std::string_view path, std::vector<velograph::Variant> values)
+{
+    if (values.empty()) {
+        throw std::invalid_argument("answerInTurn needs at least one value");
+    }
+    auto turn = std::make_shared<std::size_t>(0);
+    answer(path, [values = std::move(values), turn](std::span<velograph::Variant>) {
+        const velograph::Variant& v = values[std::min(*turn, values.size() - 1)];
+        ++*turn;
+        return v;
+    });
 }
 
 void Recorder::answer(std::string_view path, Answer answer)

@@ -51,6 +51,9 @@ public:
     // and Empty otherwise.
     void answer(std::string_view path, velograph::Variant value);
     void answer(std::string_view path, Answer answer);
+    // Answers `values` one after the other, the last one from then on: "CurveList.Count" is 0
+    // for a window's first cycle and 1 after it.
+    void answerInTurn(std::string_view path, std::vector<velograph::Variant> values);
 
     const std::vector<RecordedCall>& calls() const;
     // One line per call; Leaves leaves out the gets that only fetch a sub-object on the way.
