@@ -1,0 +1,65 @@
+#include "axis.h"
+#include "model_error.h"
+
+namespace velograph::model {
+
+Axis::Axis(std::shared_ptr<Context> context, AxisId id)
+    : context_(std::move(context))
+    , id_(id)
+{
+}
+
+void Axis::setMinimum(double v)
+{
+    checkFinite(v, "minimum");
+    range_.min = v;
+    rangeChanged();
+}
+
+void Axis::setMaximum(double v)
+{
+    checkFinite(v, "maximum");
+    range_.max = v;
+    rangeChanged();
+}
+
+void Axis::setRange(Range range)
+{
+    checkFinite(range.min, "minimum");
+    checkFinite(range.max, "maximum");
+    range_ = range;
+    rangeChanged();
+}
+
+void Axis::setGrid(int grid)
+{
+    if (grid < 0 || grid > 2)
+        throw ModelError("grid " + std::to_string(grid) + " is out of range 0..2");
+    grid_ = grid;
+    context_->notify(Change::Look);
+}
+
+void Axis::setFormat(std::string format)
+{
+    format_ = std::move(format);
+    context_->notify(Change::Look);
+}
+
+void Axis::initialise(Range range, std::string format)
+{
+    checkFinite(range.min, "minimum");
+    checkFinite(range.max, "maximum");
+    range_ = range;
+    format_ = std::move(format);
+    ++serial_;
+    context_->notify(Change::Range);
+}
+
+void Axis::rangeChanged()
+{
+    ++serial_;
+    setByProgram_ = true;
+    context_->notify(Change::Range);
+}
+
+} // namespace velograph::model

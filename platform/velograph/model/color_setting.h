@@ -1,0 +1,40 @@
+#pragma once
+// A colour of the plot: 0x00BBGGRR, or 0x800000nn for the desktop's system colour nn (resolved by
+// the view at every paint). A curve's or limit's colour may be unset, which means "the default
+// look", given here as the fallback.
+
+#include "context.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace velograph::model {
+
+class ColorSetting {
+public:
+    // An unset colour that reads as `fallback`.
+    ColorSetting(std::shared_ptr<Context> context, std::uint32_t fallback)
+        : context_(std::move(context)), fallback_(fallback) {}
+
+    // The colour in effect: the one set, else the fallback. 0x00BBGGRR or 0x800000nn.
+    std::uint32_t value() const { return set_ ? value_ : fallback_; }
+    // Whether a colour was set through the object model; false by default.
+    bool isSet() const { return set_; }
+    void set(std::uint32_t value)
+    {
+        value_ = value;
+        set_ = true;
+        context_->notify(Change::Look);
+    }
+
+    static bool isSystem(std::uint32_t value) { return (value & 0xFFFFFF00u) == 0x80000000u; }
+    static int systemIndex(std::uint32_t value) { return static_cast<int>(value & 0xFFu); }
+
+private:
+    std::shared_ptr<Context> context_;
+    std::uint32_t fallback_;
+    std::uint32_t value_ = 0;
+    bool set_ = false;
+};
+
+} // namespace velograph::model

@@ -1,0 +1,45 @@
+#pragma once
+// What every object of one plot shares: where its changes are reported, the plot's revision, and
+// the counter that numbers curves and limits in the order they were created.
+
+#include <cstdint>
+#include <functional>
+
+namespace velograph::model {
+
+// What kind of change the plot reports, so that a view can decide what to redo.
+enum class Change : std::uint8_t {
+    Look,              // colours, texts, styles, levels, switches other than the bitmap mode
+    Data,              // points of a curve or limit, or a limit list's offset
+    Content,           // a curve, limit or marker added
+    Range,             // an axis range set through the object model, or a rescale
+    Pictures,          // a picture added
+    Ticker,            // ticker interval or enabled state changed
+    BitmapMode,        // bitmap mode switched through the object model: raises no event
+    BitmapModeByUser,  // bitmap mode switched by the user through the view
+    View,              // zoom, pan, reset of the view, or a new plot area
+};
+
+class Context {
+public:
+    // Called after every change; empty by default. The plot clears it when it goes away.
+    void setHandler(std::function<void(Change)> handler) { handler_ = std::move(handler); }
+    // Counts every change since the plot was made.
+    std::uint64_t revision() const { return revision_; }
+    // The next number in creation order (curves and limits share one sequence).
+    std::uint64_t nextOrder() { return order_++; }
+
+    void notify(Change change)
+    {
+        ++revision_;
+        if (handler_)
+            handler_(change);
+    }
+
+private:
+    std::function<void(Change)> handler_;
+    std::uint64_t revision_ = 0;
+    std::uint64_t order_ = 0;
+};
+
+} // namespace velograph::model

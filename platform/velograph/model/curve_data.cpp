@@ -1,0 +1,134 @@
+#include "curve_data.h"
+#include "model_error.h"
+#include "number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velograph::model {
+
+CurveData::CurveData(std::shared_ptr<Context> context, std::uint64_t order, std::uint32_t defaultColor)
+    : context_(std::move(context))
+    , color_(context_, defaultColor)
+    , order_(order)
+{
+}
+
+Extent CurveData::xExtent() const
+{
+    Extent e;
+    if (y_.empty())
+        return e;
+    if (xs_.empty()) {
+        e.add(x(0));
+        e.add(x(y_.size() - 1));
+    } else {
+        for (double v : xs_)
+            e.add(v);
+    }
+    return e;
+}
+
+Extent CurveData::yExtent() const
+{
+    Extent e;
+    for (double v : y_)
+        e.add(v);
+    return e;
+}
+
+void CurveData::setFillOpacity(int opacity)
+{
+    if (opacity < 0 || opacity > 255)
+        throw ModelError("opacity " + std::to_string(opacity) + " is out of range 0..255");
+    fillOpacity_ = opacity;
+    context_->notify(Change::Look);
+}
+
+void CurveData::setMode(int mode)
+{
+    if (mode < 0 || mode > 4)
+        throw ModelError("mode " + std::to_string(mode) + " is out of range 0..4");
+    mode_ = static_cast<CurveMode>(mode);
+    context_->notify(Change::Look);
+}
+
+void CurveData::setLevel(int level)
+{
+    level_ = level;
+    context_->notify(Change::Look);
+}
+
+void CurveData::setFillOutside(bool on)
+{
+    fillOutside_ = on;
+    context_->notify(Change::Look);
+}
+
+void CurveData::setData(double x0, double dx, const Samples& y)
+{
+    checkFinite(x0, "x0");
+    checkFinite(dx, "dx");
+    x0_ = x0;
+    dx_ = dx;
+    xs_.clear();
+    // resize keeps the storage when the count is unchanged, so a steady stream of equal-sized
+    // data allocates nothing.
+    y_.resize(y.size());
+    y.copyTo(y_);
+    changed();
+}
+
+void CurveData::setPoints(const Samples& x, const Samples& y)
+{
+    if (x.size() != y.size())
+        throw ModelError("x holds " + std::to_string(x.size()) + " values but y holds " + std::to_string(y.size()));
+    std::vector<double> xs(x.size());
+    std::vector<double> ys(y.size());
+    x.copyTo(xs);
+    y.copyTo(ys);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (!std::isfinite(xs[i]))
+            throw ModelError("x[" + std::to_string(i) + "] " + numberText(xs[i]) + " is not a finite number");
+        if (!std::isfinite(ys[i]))
+            throw ModelError("y[" + std::to_string(i) + "] " + numberText(ys[i]) + " is not a finite number");
+        if (i > 0 && xs[i] < xs[i - 1])
+            throw ModelError("x decreases from " + numberText(xs[i - 1]) + " to " + numberText(xs[i])
+                + " at point " + std::to_string(i));
+    }
+    xs_ = std::move(xs);
+    y_ = std::move(ys);
+    x0_ = xs_.empty() ? 0 : xs_.front();
+    dx_ = 1;
+    changed();
+}
+
+std::size_t CurveData::copyCount(std::size_t first, std::size_t count, std::size_t room) const
+{
+    if (first > y_.size())
+        throw ModelError("first " + std::to_string(first) + " is out of range 0.." + std::to_string(y_.size()));
+    return std::min({count, y_.size() - first, room});
+}
+
+std::size_t CurveData::copyX(std::size_t first, std::size_t count, std::span<double> out) const
+{
+    const std::size_t n = copyCount(first, count, out.size());
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = x(first + i);
+    return n;
+}
+
+std::size_t CurveData::copyY(std::size_t first, std::size_t count, std::span<double> out) const
+{
+    const std::size_t n = copyCount(first, count, out.size());
+    std::copy_n(y_.begin() + static_cast<std::ptrdiff_t>(first), n, out.begin());
+    return n;
+}
+
+void CurveData::changed()
+{
+    ++revision_;
+    context_->notify(Change::Data);
+}
+
+} // namespace velograph::model

@@ -1,0 +1,101 @@
+#pragma once
+// The points of a curve or of a limit, and how they are drawn. The x of point i is either
+// x0 + i·dx (curves) or taken from an explicit array (limits). The control keeps its own copy of
+// every array it is given.
+
+#include "color_setting.h"
+#include "context.h"
+#include "range.h"
+#include "samples.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace velograph::model {
+
+// How a curve's points are drawn.
+enum class CurveMode : std::uint8_t {
+    Line = 0,           // lines between the points (default)
+    Points = 1,         // the points only
+    LineAndPoints = 2,  // lines and a filled circle at each point
+    Steps = 3,          // horizontal, then vertical steps
+    Sticks = 4,         // a vertical line from y = 0 to each point
+};
+
+class CurveData {
+public:
+    // Empty data; `order` is its place in creation order, `defaultColor` what an unset colour reads.
+    CurveData(std::shared_ptr<Context> context, std::uint64_t order, std::uint32_t defaultColor);
+
+    // Points.
+    std::size_t pointCount() const { return y_.size(); }
+    // True when x is x0 + i·dx; false when it comes from an explicit array.
+    bool uniformX() const { return xs_.empty(); }
+    // Start and step of uniform x, data units; 0 and 1 for new data.
+    double x0() const { return x0_; }
+    double dx() const { return dx_; }
+    double x(std::size_t i) const { return xs_.empty() ? x0_ + static_cast<double>(i) * dx_ : xs_[i]; }
+    double y(std::size_t i) const { return y_[i]; }
+    // The explicit x values; empty for uniform x.
+    std::span<const double> explicitX() const { return xs_; }
+    std::span<const double> y() const { return y_; }
+    // Changes whenever the points change, so that a view can cache what it derives from them.
+    std::uint64_t revision() const { return revision_; }
+    // The extents of the finite x and y values.
+    Extent xExtent() const;
+    Extent yExtent() const;
+
+    // Appearance.
+    // Line colour; unset by default, drawn in the default colour given at creation.
+    ColorSetting& color() { return color_; }
+    const ColorSetting& color() const { return color_; }
+    // Opacity of the fill that fillOutside switches on, 0..255; default 80.
+    int fillOpacity() const { return fillOpacity_; }
+    void setFillOpacity(int opacity);
+    // How the points are drawn; default Line.
+    CurveMode mode() const { return mode_; }
+    void setMode(int mode);
+    // Drawing layer: higher levels over lower, equal levels in creation order; default 0.
+    int level() const { return level_; }
+    void setLevel(int level);
+    // Place in creation order among the plot's curves and limits.
+    std::uint64_t order() const { return order_; }
+    // For a limit: shade its forbidden side to the plot edge; for a curve: fill down to y = 0.
+    // Default false.
+    bool fillOutside() const { return fillOutside_; }
+    void setFillOutside(bool on);
+
+    // Operations.
+    // Replaces the points by uniform x and the given y. Reuses the storage when the count is
+    // unchanged. x0 and dx must be finite.
+    void setData(double x0, double dx, const Samples& y);
+    // Replaces the points by explicit x and y of equal size; x must be finite and must not
+    // decrease (equal neighbours make a vertical edge), y must be finite.
+    void setPoints(const Samples& x, const Samples& y);
+    // Copies x (or y) of points first, first + 1, ... into out[0..]: min(count, pointCount − first,
+    // out.size()) values; returns how many. first may be 0..pointCount.
+    std::size_t copyX(std::size_t first, std::size_t count, std::span<double> out) const;
+    std::size_t copyY(std::size_t first, std::size_t count, std::span<double> out) const;
+
+private:
+    std::size_t copyCount(std::size_t first, std::size_t count, std::size_t room) const;
+    void changed();
+
+    std::shared_ptr<Context> context_;
+    ColorSetting color_;
+    std::vector<double> xs_;
+    std::vector<double> y_;
+    double x0_ = 0;
+    double dx_ = 1;
+    std::uint64_t revision_ = 0;
+    std::uint64_t order_;
+    int fillOpacity_ = 80;
+    int level_ = 0;
+    CurveMode mode_ = CurveMode::Line;
+    bool fillOutside_ = false;
+};
+
+} // namespace velograph::model

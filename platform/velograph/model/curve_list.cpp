@@ -1,0 +1,44 @@
+#include "curve_list.h"
+#include "model_error.h"
+
+#include <array>
+
+namespace velograph::model {
+
+Curve::Curve(std::shared_ptr<Context> context, std::string name, std::uint32_t defaultColor)
+    : name_(std::move(name))
+    , data_(std::make_shared<CurveData>(context, context->nextOrder(), defaultColor))
+    , limits_(std::make_shared<LimitList>(context, defaultColor))
+{
+}
+
+CurveList::CurveList(std::shared_ptr<Context> context)
+    : context_(std::move(context))
+{
+}
+
+const std::shared_ptr<Curve>& CurveList::item(std::size_t index) const
+{
+    checkIndex(index, curves_.size());
+    return curves_[index];
+}
+
+std::shared_ptr<Curve> CurveList::add(std::string name, double x0, double dx, const Samples& y)
+{
+    auto curve = std::make_shared<Curve>(context_, std::move(name), defaultColor(curves_.size()));
+    curve->data().setData(x0, dx, y);
+    curves_.push_back(curve);
+    context_->notify(Change::Content);
+    return curve;
+}
+
+std::uint32_t CurveList::defaultColor(std::size_t n)
+{
+    // Bright colours that stand out on the black plot area: yellow, cyan, magenta, light green,
+    // orange, white (0x00BBGGRR).
+    static constexpr std::array<std::uint32_t, 6> colors = {
+        0x0000FFFF, 0x00FFFF00, 0x00FF00FF, 0x0080FF80, 0x000080FF, 0x00FFFFFF};
+    return colors[n % colors.size()];
+}
+
+} // namespace velograph::model

@@ -1,0 +1,33 @@
+#pragma once
+// Where the model gets pictures from. The view supplies a loader over its image library; the
+// model reads the size first and refuses pictures too large to decode before decoding them.
+
+#include <memory>
+#include <string>
+
+namespace velograph::model {
+
+struct ImageSize {
+    int width = 0;   // pixels
+    int height = 0;  // pixels
+};
+
+// What a loader reports: on success `error` is empty (and `image` is set after load); on failure
+// `error` says why ("not a picture", "cannot be read").
+struct ImageResult {
+    std::shared_ptr<const void> image;  // the decoded picture, opaque to the model
+    ImageSize size;
+    std::string error;
+};
+
+class ImageLoader {
+public:
+    virtual ~ImageLoader() = default;
+
+    // Reads only the file's header: its size in pixels, or why it is not a readable picture.
+    virtual ImageResult probe(const std::string& path) = 0;
+    // Decodes the picture.
+    virtual ImageResult load(const std::string& path) = 0;
+};
+
+} // namespace velograph::model

@@ -1,0 +1,28 @@
+#include "limit.h"
+#include "model_error.h"
+
+namespace velograph::model {
+
+Limit::Limit(std::shared_ptr<Context> context, std::string name, std::shared_ptr<CurveData> data,
+    LimitKind kind, bool visible, bool active)
+    : context_(std::move(context))
+    , name_(std::move(name))
+    , data_(std::move(data))
+    , kind_(kind)
+    , visible_(visible)
+    , active_(active)
+{
+}
+
+void Limit::setShowName(bool on)
+{
+    showName_ = on;
+    context_->notify(Change::Look);
+}
+
+void Limit::addOffset(double v)
+{
+    offset_ += v;
+}
+
+} // namespace velograph::model

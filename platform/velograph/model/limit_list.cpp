@@ -1,0 +1,53 @@
+#include "limit_list.h"
+#include "model_error.h"
+
+namespace velograph::model {
+
+LimitList::LimitList(std::shared_ptr<Context> context, std::uint32_t defaultColor)
+    : context_(std::move(context))
+    , defaultColor_(defaultColor)
+{
+}
+
+const std::shared_ptr<Limit>& LimitList::item(std::size_t index) const
+{
+    checkIndex(index, limits_.size());
+    return limits_[index];
+}
+
+bool LimitList::hasBand() const
+{
+    bool upper = false;
+    bool lower = false;
+    for (const auto& limit : limits_) {
+        if (!limit->active())
+            continue;
+        upper = upper || limit->kind() == LimitKind::Upper;
+        lower = lower || limit->kind() == LimitKind::Lower;
+    }
+    return upper && lower;
+}
+
+std::shared_ptr<Limit> LimitList::add(std::string name, const Samples& x, const Samples& y, int kind,
+    bool visible, bool active)
+{
+    if (kind != 1 && kind != 2)
+        throw ModelError("kind " + std::to_string(kind) + " is neither 1 (upper) nor 2 (lower)");
+    auto data = std::make_shared<CurveData>(context_, context_->nextOrder(), defaultColor_);
+    data->setPoints(x, y);
+    auto limit = std::make_shared<Limit>(context_, std::move(name), std::move(data),
+        static_cast<LimitKind>(kind), visible, active);
+    limits_.push_back(limit);
+    context_->notify(Change::Content);
+    return limit;
+}
+
+void LimitList::applyOffset(double v)
+{
+    checkFinite(v, "offset");
+    for (const auto& limit : limits_)
+        limit->addOffset(v);
+    context_->notify(Change::Data);
+}
+
+} // namespace velograph::model

@@ -1,0 +1,37 @@
+#pragma once
+// Closed intervals of data values and the extent of a set of values.
+
+#include <algorithm>
+#include <limits>
+
+namespace velograph::model {
+
+struct Range {
+    double min = 0;  // lower end, data units
+    double max = 1;  // upper end, data units
+
+    double span() const { return max - min; }
+    bool operator==(const Range&) const = default;
+};
+
+// The extent of the finite values seen so far; empty until the first one.
+struct Extent {
+    double min = std::numeric_limits<double>::infinity();
+    double max = -std::numeric_limits<double>::infinity();
+
+    bool empty() const { return min > max; }
+    void add(double v)
+    {
+        if (v == v && v - v == 0) {  // finite
+            min = std::min(min, v);
+            max = std::max(max, v);
+        }
+    }
+    void add(const Extent& other)
+    {
+        min = std::min(min, other.min);
+        max = std::max(max, other.max);
+    }
+};
+
+} // namespace velograph::model

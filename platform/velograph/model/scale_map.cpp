@@ -1,0 +1,44 @@
+#include "scale_map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace velograph::model {
+
+namespace {
+double finite(double v)
+{
+    constexpr double top = std::numeric_limits<double>::max();
+    return std::clamp(v, -top, top);
+}
+} // namespace
+
+ScaleMap::ScaleMap(double v0, double v1, double p0, double p1)
+    : v0_(v0), v1_(v1), p0_(p0), p1_(p1)
+{
+    if (v0_ == v1_) {
+        // A single value still maps: over a unit around it, or a sliver of it for huge values.
+        constexpr double top = std::numeric_limits<double>::max();
+        const double d = std::max(0.5, std::abs(v0_) * 1e-9);
+        v0_ = std::max(v0_ - d, -top);
+        v1_ = std::min(v1_ + d, top);
+    }
+    if (p0_ == p1_)
+        p1_ = p0_ + 1;
+}
+
+// Differences are taken of halves so that ranges near the largest doubles do not overflow.
+double ScaleMap::toPixel(double value) const
+{
+    const double t = (value / 2 - v0_ / 2) / (v1_ / 2 - v0_ / 2);
+    return finite(p0_ + t * (p1_ - p0_));
+}
+
+double ScaleMap::toValue(double pixel) const
+{
+    const double t = (pixel - p0_) / (p1_ - p0_);
+    return finite(v0_ + 2 * (t * (v1_ / 2 - v0_ / 2)));
+}
+
+} // namespace velograph::model

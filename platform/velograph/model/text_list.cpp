@@ -1,0 +1,68 @@
+#include "text_list.h"
+#include "model_error.h"
+#include "number_text.h"
+
+#include <cmath>
+
+namespace velograph::model {
+
+void TextItem::setText(std::string text)
+{
+    text_ = std::move(text);
+    context_->notify(Change::Look);
+}
+
+void TextItem::setVisible(bool on)
+{
+    visible_ = on;
+    context_->notify(Change::Look);
+}
+
+void TextItem::setFontFamily(std::string family)
+{
+    fontFamily_ = std::move(family);
+    context_->notify(Change::Look);
+}
+
+void TextItem::setPointSize(double points)
+{
+    if (!(points > 0 && points <= 1000))
+        throw ModelError("point size " + numberText(points) + " is out of range (0, 1000]");
+    pointSize_ = points;
+    context_->notify(Change::Look);
+}
+
+void TextItem::setBold(bool on)
+{
+    bold_ = on;
+    context_->notify(Change::Look);
+}
+
+namespace {
+template <std::size_t... I>
+std::array<TextItem, sizeof...(I)> makeItems(const std::shared_ptr<Context>& context, std::index_sequence<I...>)
+{
+    return {((void)I, TextItem(context))...};
+}
+} // namespace
+
+TextList::TextList(const std::shared_ptr<Context>& context)
+    : items_(makeItems(context, std::make_index_sequence<Size>()))
+{
+    items_[0].setPointSize(12);
+    items_[0].setBold(true);
+}
+
+TextItem& TextList::item(std::size_t index)
+{
+    checkIndex(index, Size);
+    return items_[index];
+}
+
+const TextItem& TextList::item(std::size_t index) const
+{
+    checkIndex(index, Size);
+    return items_[index];
+}
+
+} // namespace velograph::model

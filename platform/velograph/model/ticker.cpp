@@ -1,0 +1,22 @@
+#include "ticker.h"
+#include "model_error.h"
+
+#include <string>
+
+namespace velograph::model {
+
+void Ticker::setInterval(int ms)
+{
+    if (ms < 1 || ms > 32767)
+        throw ModelError("interval " + std::to_string(ms) + " ms is out of range 1..32767");
+    interval_ = ms;
+    context_->notify(Change::Ticker);
+}
+
+void Ticker::setEnabled(bool on)
+{
+    enabled_ = on;
+    context_->notify(Change::Ticker);
+}
+
+} // namespace velograph::model
