@@ -69,7 +69,7 @@ TEST(Interaction, WheelDoubleClickAndKey)
     Interaction i;
     const auto in = i.wheel(120, {30, 40});
     ASSERT_EQ(kinds(in), (std::vector<K>{K::Zoom}));
-    EXPECT_LT(in[0].factor, 1.0);
+    EXPECT_GT(in[0].factor, 1.0);
     EXPECT_EQ(in[0].to, QPointF(30, 40));
     EXPECT_DOUBLE_EQ(i.wheel(-120, {30, 40})[0].factor * in[0].factor, 1.0);
     EXPECT_TRUE(i.wheel(0, {30, 40}).empty());

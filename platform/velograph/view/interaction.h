@@ -28,7 +28,7 @@ struct Action {
         MeasureEnded,     // the measuring drag is over; its line stays until the next press
         MeasureCleared,   // the measuring line goes away
         Pan,              // move the view so that the data under `from` comes under `to`
-        Zoom,             // scale the view by `factor` around `to` (factor < 1 zooms in)
+        Zoom,             // zoom by `factor` around `to` (factor > 1 zooms in)
         ResetView,        // back to the fitted view
         ContextMenu,      // open the context menu at `to`
         ToggleBitmapMode, // the user switches the bitmap mode
@@ -47,8 +47,8 @@ class Interaction {
 public:
     // A right click that moves less than this (in logical pixels) is a click, not a measurement.
     static constexpr double DragThreshold = 4.0;
-    // The view's scale per wheel notch (120 units): in by this factor, out by its inverse.
-    static constexpr double WheelStep = 0.8;
+    // The zoom per wheel notch (120 units): in by this factor, out by its inverse.
+    static constexpr double WheelStep = 1.25;
 
     std::vector<Action> press(int button, int shift, QPointF at);
     std::vector<Action> move(int buttons, int shift, QPointF at);

@@ -19,7 +19,7 @@ ScaleMap::ScaleMap(double d1, double d2, double p1, double p2)
     d1 = std::clamp(d1, -BoundLimit, BoundLimit);
     d2 = std::clamp(d2, -BoundLimit, BoundLimit);
     if (d1 == d2) {
-        const double half = std::max(0.5, std::abs(d1) * 0.05);
+        const double half = std::max(0.5, std::abs(d1) * 1e-9);
         d1 -= half;
         d2 += half;
     }
