@@ -1,0 +1,68 @@
+#include "limit_objects.h"
+
+namespace velograph::dispatch {
+
+namespace {
+
+const Member<LimitObject> limitMembers[] = {
+    {1, "Data", Gets, 0, [](LimitObject& self, const Args&, Kind) -> Variant {
+         return ObjectRef(self.data());
+     }},
+    {4, "ShowName", Puts, 0, [](LimitObject& self, const Args& args, Kind) -> Variant {
+         self.limit().setShowName(args.boolean(0, "show name"));
+         return {};
+     }},
+};
+
+const Member<LimitListObject> limitListMembers[] = {
+    {1, "Count", Gets, 0, [](LimitListObject& self, const Args&, Kind) -> Variant {
+         return static_cast<std::int32_t>(self.list().count());
+     }},
+    {2, "Item", Gets | Calls, 1, [](LimitListObject& self, const Args& args, Kind) -> Variant {
+         return ObjectRef(self.item(args.index(0, "index", self.list().count())));
+     }},
+    {6, "Add", Calls, 7, [](LimitListObject& self, const Args& args, Kind) -> Variant {
+         const std::string& name = args.string(0, "name");
+         const Sequence x = args.numbers(1, "x");
+         const Sequence y = args.numbers(2, "y");
+         if (args.i4(3, "count") == -1 && x.size() != y.size())
+             args.fail("x holds " + std::to_string(x.size()) + " values but y holds " + std::to_string(y.size()));
+         const std::size_t count = args.take(3, "count", std::min(x.size(), y.size()));
+         const int kind = args.i4(4, "kind");
+         const bool visible = args.boolean(5, "visible");
+         const bool active = args.boolean(6, "active");
+         return ObjectRef(self.add(name, x.first(count), y.first(count), kind, visible, active));
+     }},
+    {10, "ApplyOffset", Calls, 1, [](LimitListObject& self, const Args& args, Kind) -> Variant {
+         self.list().applyOffset(args.finite(0, "offset"));
+         return {};
+     }},
+};
+
+} // namespace
+
+const std::span<const Member<LimitObject>> LimitObject::members = limitMembers;
+const std::span<const Member<LimitListObject>> LimitListObject::members = limitListMembers;
+
+LimitObject::LimitObject(std::shared_ptr<model::Limit> limit, const std::shared_ptr<model::LimitList>& list)
+    : limit_(std::move(limit))
+    , data_(std::make_shared<CurveDataObject>(limit_->dataHandle(), limit_, list))
+{
+}
+
+const std::shared_ptr<LimitObject>& LimitListObject::item(std::size_t index)
+{
+    // Limits reach the model only through add, but a list may hold limits made before its object.
+    while (items_.size() < list_->count())
+        items_.push_back(std::make_shared<LimitObject>(list_->item(items_.size()), list_));
+    return items_[index];
+}
+
+const std::shared_ptr<LimitObject>& LimitListObject::add(std::string name, const model::Samples& x,
+    const model::Samples& y, int kind, bool visible, bool active)
+{
+    list_->add(std::move(name), x, y, kind, visible, active);
+    return item(list_->count() - 1);
+}
+
+} // namespace velograph::dispatch
