@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -68,10 +69,11 @@ Frame frameFor(const model::Plot& plot, double width, double height)
 {
     Frame f;
     auto labels = [&](AxisId id, AxisSide side, double pixels) {
-        const model::Range r = plot.viewRange(id);
+        // The mapped range: an axis with equal ends still shows the ticks around its value.
+        const model::ScaleMap m = plot.scaleMap(id);
         const int k = int(id);
         const model::TextItem& suffix = plot.texts().item(XSuffix + std::size_t(k));
-        return axisLabels(r.min, r.max, pixels, side, qs(plot.axis(id).format()),
+        return axisLabels(m.v0(), m.v1(), pixels, side, qs(plot.axis(id).format()),
             suffix.visible() ? qs(suffix.text()) : QString(), fontFor(suffix));
     };
     f.x = labels(AxisId::X, AxisSide::Bottom, width);
@@ -161,7 +163,8 @@ const PlotRenderer::OutsideCache* PlotRenderer::outsideFor(const std::shared_ptr
     // What the verdict depends on: the curve's points, and each active limit's points and offset.
     std::vector<std::uint64_t> key{curve->data().revision()};
     bool judged = false;
-    for (const model::LimitList* list : {&curve->limits(), &plotLimits}) {
+    const std::array<const model::LimitList*, 2> lists{&curve->limits(), &plotLimits};
+    for (const model::LimitList* list : lists) {
         for (const auto& l : list->limits()) {
             if (!l->active())
                 continue;
