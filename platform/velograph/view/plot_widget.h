@@ -47,6 +47,8 @@ public:
     // until the host turns it on after the window's Load handler.
     void setEventsEnabled(bool on);
     bool eventsEnabled() const { return eventsEnabled_; }
+    // Whether the ticker's timer runs: while events are on and the plot's ticker is enabled.
+    bool tickerRunning() const { return ticker_.isActive(); }
     // The measuring line as shown now (data units and readout).
     const Measurement& measurement() const { return measurement_; }
 
