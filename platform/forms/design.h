@@ -33,15 +33,15 @@ enum class Border {
 // inner area.
 struct WidgetDesign {
     WidgetKind kind = WidgetKind::Label;
-    std::string name;                 // the name the program knows it by, "Command1"
-    std::string caption;              // caption of a button, check box or label; text of a combo box
+    std::string name{};               // the name the program knows it by, "Command1"
+    std::string caption{};            // caption of a button, check box or label; text of a combo box
     float left = 0;
     float top = 0;
     float width = 0;
     float height = 0;
     int tabOrder = 0;                 // place in the keyboard focus chain, from 0
     std::int16_t value = 0;           // check box: 0 clear, 1 checked, 2 greyed
-    std::vector<std::string> items;   // list box lines and combo box entries, in this order
+    std::vector<std::string> items{}; // list box lines and combo box entries, in this order
     Alignment alignment = Alignment::Left;
     Border border = Border::None;
 };
@@ -51,7 +51,7 @@ struct FormDesign {
     std::string caption;
     float innerWidth = 0;
     float innerHeight = 0;
-    std::vector<WidgetDesign> widgets;
+    std::vector<WidgetDesign> widgets{};
 };
 
 }  // namespace forms
