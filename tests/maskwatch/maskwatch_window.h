@@ -3,7 +3,10 @@
 
 #include "maskwatch/form1.h"
 
+#include <QWidget>
+
 #include <functional>
+#include <string>
 
 namespace maskwatch_test {
 
@@ -17,6 +20,16 @@ public:
     {
         if (nextSource)
             Rnd = nextSource;
+    }
+
+    // The verdict as Load leaves it, and whether the window was on the screen by then.
+    std::string verdictAfterLoad;
+    bool shownDuringLoad = true;
+    void Form_Load() override
+    {
+        Form1::Form_Load();
+        verdictAfterLoad = Label1.Caption();
+        shownDuringLoad = window()->isVisible();
     }
 };
 
