@@ -28,6 +28,14 @@ using HtmlHelpFunction = std::uint32_t (*)(std::uint32_t, const char*, std::uint
 constexpr const char* kHelpFile = "..\\..\\velographdemohelp\\velographdemohelp.chm";
 constexpr std::uint32_t kHelpContext = 15;
 
+// The offscreen platform says on every call that it cannot raise a window; nothing else the
+// viewer logs is dropped.
+const QtMessageHandler previousHandler = qInstallMessageHandler(
+    [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.contains(QLatin1String("does not support raise()")))
+            previousHandler(type, context, message);
+    });
+
 HtmlHelpFunction htmlHelp()
 {
     static const HtmlHelpFunction entry = [] {
@@ -99,6 +107,13 @@ TEST(HelpViewer, OpensEachProgramsPageAtItsIdInOneWindow)
         ASSERT_NE(current, nullptr);
         EXPECT_EQ(current->text(0).toStdString(), title);
     }
+    // Closed by the user, the same viewer comes back on the next call, in a new native window.
+    QWidget* before = viewer();
+    before->close();
+    const std::uint32_t reopened = htmlHelp()(0, kHelpFile, kHelpContext, 219);
+    EXPECT_EQ(viewer(), before);
+    EXPECT_TRUE(before->isVisible());
+    EXPECT_EQ(reopened, static_cast<std::uint32_t>(before->winId()));
 }
 
 TEST(HelpViewer, ReturnsZeroWhenTheFileCannotBeOpenedAtThePage)
