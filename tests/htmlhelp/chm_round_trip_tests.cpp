@@ -7,9 +7,10 @@
 #include <gtest/gtest.h>
 #include <mspack.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 namespace htmlhelp {
 namespace {
@@ -66,7 +67,7 @@ TEST(ChmRoundTrip, ManyFilesSpanSeveralDirectoryChunks)
         ASSERT_EQ(file.archive().read(name), data) << name;
     EXPECT_EQ(file.topicFor(2), "/" + contents.files.back().first);
 
-    const auto path = std::filesystem::temp_directory_path() / "velo_many_files.chm";
+    const auto path = std::filesystem::temp_directory_path() / ("velo_many_files_" + std::to_string(getpid()) + ".chm");
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
     mschm_decompressor* chm = mspack_create_chm_decompressor(nullptr);

@@ -14,6 +14,7 @@
 #include "chm_writer.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,14 @@ using HtmlHelpFunction = std::uint32_t (*)(std::uint32_t, const char*, std::uint
 
 constexpr const char* kHelpFile = "..\\..\\velographdemohelp\\velographdemohelp.chm";
 constexpr std::uint32_t kHelpContext = 15;
+
+// The offscreen platform says on every call that it cannot raise a window; nothing else the
+// viewer logs is dropped.
+const QtMessageHandler previousHandler = qInstallMessageHandler(
+    [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.contains(QLatin1String("does not support raise()")))
+            previousHandler(type, context, message);
+    });
 
 HtmlHelpFunction htmlHelp()
 {
@@ -57,9 +66,10 @@ std::vector<char> readAll(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Named by process, so that test programs running side by side do not share files.
 std::string writeTemp(const std::string& name, const std::vector<char>& bytes)
 {
-    const auto path = std::filesystem::temp_directory_path() / name;
+    const auto path = std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "_" + name);
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path.string();
 }
@@ -97,6 +107,13 @@ TEST(HelpViewer, OpensEachProgramsPageAtItsIdInOneWindow)
         ASSERT_NE(current, nullptr);
         EXPECT_EQ(current->text(0).toStdString(), title);
     }
+    // Closed by the user, the same viewer comes back on the next call, in a new native window.
+    QWidget* before = viewer();
+    before->close();
+    const std::uint32_t reopened = htmlHelp()(0, kHelpFile, kHelpContext, 219);
+    EXPECT_EQ(viewer(), before);
+    EXPECT_TRUE(before->isVisible());
+    EXPECT_EQ(reopened, static_cast<std::uint32_t>(before->winId()));
 }
 
 TEST(HelpViewer, ReturnsZeroWhenTheFileCannotBeOpenedAtThePage)
