@@ -5,31 +5,11 @@
 #include "velograph/dispatch/control.h"
 #include "velograph/model/plot.h"
 
+#include "allocation_counter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> allocations{0};
-} // namespace
-
-// Every heap allocation of the process goes through here, so a benchmark can count its own.
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -41,23 +21,17 @@ shell::Velograph newControl()
     return shell::Velograph{velograph::dispatch::makeControlObject(std::make_shared<velograph::model::Plot>())};
 }
 
-void reportAllocations(benchmark::State& state, long before)
-{
-    state.counters["allocs/iter"] = benchmark::Counter(
-        static_cast<double>(allocations.load(std::memory_order_relaxed) - before), benchmark::Counter::kAvgIterations);
-}
-
 void PixelToValue_Proxy(benchmark::State& state)
 {
     shell::Velograph Velograph1 = newControl();
     Velograph1.Axes().XAxis().Minimum(I2{0});
     Velograph1.Axes().XAxis().Maximum(14.3);
     I4 x{200};
-    const long before = allocations.load(std::memory_order_relaxed);
+    const long before = bench::allocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(Velograph1.Axes().XAxis().PixelToValue(x));
     }
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
 }
 BENCHMARK(PixelToValue_Proxy);
 
@@ -69,11 +43,11 @@ void SetData_Proxy(benchmark::State& state)
         Samples[i] = velograph::Variant(static_cast<double>(i % 17));
     }
     Velograph1.CurveList().Add("Curve1", 0.0, 0.002, Samples, I4{-1});
-    const long before = allocations.load(std::memory_order_relaxed);
+    const long before = bench::allocationCount();
     for (auto _ : state) {
         Velograph1.CurveList().Item(I2{0}).Data().SetData(0.0, 0.002, Samples, I4{-1});
     }
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(SetData_Proxy)->Arg(500);

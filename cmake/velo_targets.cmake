@@ -2,10 +2,11 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-
 # Warnings for our own code (not for third-party headers), errors in CI; sanitizers when asked.
 function(velo_target_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  # -Wno-restrict: GCC 12 reports overlaps inside std::string concatenation that cannot occur.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
   if(VELO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
