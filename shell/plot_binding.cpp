@@ -11,9 +11,14 @@ PlotBinding::PlotBinding(QWidget* hosted)
 {
 }
 
+PlotBinding* PlotBinding::find(QWidget* hosted)
+{
+    return hosted ? hosted->findChild<PlotBinding*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 PlotBinding& PlotBinding::of(QWidget* hosted)
 {
-    auto* binding = hosted ? hosted->findChild<PlotBinding*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    PlotBinding* binding = find(hosted);
     if (!binding)
         throw std::logic_error("the hosted widget '" + (hosted ? hosted->objectName().toStdString() : std::string("?"))
             + "' is no plot control");

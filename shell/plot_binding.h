@@ -24,7 +24,9 @@ public:
     // The sink events go to now: tests raise events through it as the control does.
     virtual velograph::EventSink* eventSink() const = 0;
 
-    // The binding of a hosted widget; an error naming the widget when it has none.
+    // The binding of a hosted widget, or null when it has none.
+    static PlotBinding* find(QWidget* hosted);
+    // The same, with an error naming the widget when it has none.
     static PlotBinding& of(QWidget* hosted);
 };
 

@@ -14,8 +14,9 @@ PlotControl::PlotControl(forms::Form& form, std::string_view name)
 
 PlotControl::~PlotControl()
 {
-    if (widget())
-        PlotBinding::of(widget()).setEventSink(nullptr);
+    // The widget may outlive this handle; it must not raise events into a sink that is gone.
+    if (PlotBinding* binding = PlotBinding::find(widget()))
+        binding->setEventSink(nullptr);
 }
 
 void PlotControl::GatedSink::raise(int event, std::span<velograph::Variant> args)
