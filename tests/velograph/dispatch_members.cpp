@@ -21,6 +21,7 @@ const double two[] = {5, 6};
 const double decreasing[] = {0, 2, 1};
 const Variant numbers[] = {1.0, std::int16_t{2}, std::int32_t{3}};
 const Variant withText[] = {1.0, "2", 3.0};
+const Variant withNaN[] = {1.0, nan};
 Variant pixel50 = std::int32_t{50};
 Variant count2 = std::int32_t{2};
 Variant countNegative = std::int32_t{-1};
@@ -199,7 +200,12 @@ INSTANTIATE_TEST_SUITE_P(Limits, Members, ::testing::Values(
     Row{"Limit", 4, Put, {false}, "Empty"},
     Row{"Limit", 4, Put, {"no"}, "error: Limit.ShowName: show name must be a Boolean or a number, not String"},
     // The curve is 0, 1, 2 in a band from −10 to 10: worst excess −8, worst shortfall −10.
-    Row{"LimitData", 28, Get, {}, "R8 -1", "CurveData"}));
+    Row{"LimitData", 28, Get, {}, "R8 -1", "CurveData"},
+    Row{"LimitData", 31, Call, {0.0, 0.5, doubles(two), I4(-1)}, "Empty"},
+    Row{"LimitData", 31, Call, {0.0, -0.5, doubles(two), I4(-1)},
+        "error: CurveData.SetData: dx -0.5 is negative: a limit's x must not decrease"},
+    Row{"LimitData", 31, Call, {0.0, 0.5, variants(withNaN), I4(-1)},
+        "error: CurveData.SetData: y[1] nan is not a finite number"}));
 
 INSTANTIATE_TEST_SUITE_P(Axes, Members, ::testing::Values(
     Row{"Axes", 1, Get, {}, "Object Switch"},
