@@ -190,3 +190,25 @@ TEST(Settings, StoredSettingsAreAppliedWithoutCountingAsTheProgramsOwn)
 
 } // namespace
 } // namespace velograph::model
+
+namespace velograph::model {
+namespace {
+
+TEST(BitmapModeSwitch, RefitsPicturesButKeepsAZoomWithoutThem)
+{
+    Plot plot;
+    plot.setPlotArea({0, 0, 200, 100});
+    plot.zoom(2, 100, 50);
+    plot.setBitmapModeByUser(true);
+    EXPECT_TRUE(plot.userView());
+
+    plot.setImageLoader(std::make_shared<FakeLoader>(ImageSize{100, 100}));
+    plot.pictures().add("map", "/m.png", 0, 0, 1, 1);
+    plot.zoom(2, 100, 50);
+    plot.bitmapMode().setOn(false);
+    EXPECT_FALSE(plot.userView());
+    EXPECT_EQ(plot.viewRange(AxisId::X), (Range{0, 100}));
+}
+
+} // namespace
+} // namespace velograph::model

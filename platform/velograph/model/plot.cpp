@@ -109,7 +109,9 @@ Range Plot::fittedRange(AxisId id) const
 bool Plot::userViewHolds(AxisId id) const
 {
     const UserView& v = userViews_[static_cast<int>(id)];
-    return v.active && v.serial == axis(id).rangeSerial() && v.bitmapMode == bitmapMode_.on();
+    // Switching the bitmap mode refits the pictures; without pictures it changes nothing shown.
+    const bool sameFit = v.bitmapMode == bitmapMode_.on() || pictures_.count() == 0;
+    return v.active && v.serial == axis(id).rangeSerial() && sameFit;
 }
 
 Range Plot::viewRange(AxisId id) const
