@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(CurveList, Members, ::testing::Values(
     Row{"CurveList", 4, Get, {0.5}, "error: CurveList.Item: index 0.5 is not a whole number"},
     Row{"CurveList", 4, Get, {nan}, "error: CurveList.Item: index nan is not a whole number"},
     Row{"CurveList", 4, Get, {"0"}, "error: CurveList.Item: index must be a number, not String"},
+    Row{"CurveList", 4, Get, {1e16}, "error: CurveList.Item: index 10000000000000000 is out of range 0..0"},
+    Row{"CurveList", 4, Get, {-1e300}, "error: CurveList.Item: index -1e+300 is out of range"},
     Row{"CurveList", 10, Call, {"d", 0.0, 1.0, doubles(three), I4(-1)}, "Object Curve"},
     Row{"CurveList", 10, Call, {"d", I2(0), I4(1), variants(numbers), I2(2)}, "Object Curve"},
     Row{"CurveList", 10, Call, {"d", 0.0, 1.0, doubles(three), I4(-2)},

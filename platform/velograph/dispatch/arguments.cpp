@@ -58,9 +58,11 @@ std::int64_t Args::whole(std::size_t k, std::string_view what) const
     case VarType::I4: return v.i4();
     case VarType::R8: {
         const double d = v.r8();
-        // Beyond ±2^53 every double is whole, but no member takes such numbers.
-        if (!(std::abs(d) < 9.0e15) || d != std::trunc(d))
+        if (!std::isfinite(d) || d != std::trunc(d))
             fail(named(what, " ", model::numberText(d), " is not a whole number"));
+        // Whole doubles below 2^63 convert exactly; no member takes larger numbers.
+        if (!(std::abs(d) < 9.2e18))
+            fail(named(what, " ", model::numberText(d), " is out of range"));
         return static_cast<std::int64_t>(d);
     }
     default:
