@@ -135,8 +135,8 @@ void PixelToValue(benchmark::State& state)
     reportAllocations(state, before);
 }
 
-BENCHMARK(SetDataVariants)->Name("SetData/variants")->Arg(500)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SetData)->Arg(500)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetDataVariants)->Name("SetData")->Arg(500)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetData)->Name("SetData/doubles")->Arg(500)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WithinLimits)->Arg(500)->Arg(100'000)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PixelToValue);
 
