@@ -1,6 +1,8 @@
 // The control's hot paths through the object model, as the programs call them: new data for a
-// curve, the verdict, and the pixel/value map under the pointer. Heap allocations are counted
-// with a replaced operator new and reported per iteration.
+// curve, the verdict, and the pixel/value map under the pointer, with the heap allocations each
+// makes per iteration.
+
+#include "allocation_counter.h"
 
 #include "velograph/dispatch/control.h"
 #include "velograph/model/plot.h"
@@ -8,25 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -75,12 +60,6 @@ struct Fixture {
     ObjectRef data;
 };
 
-void reportAllocations(benchmark::State& state, std::size_t before)
-{
-    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-        benchmark::Counter::kAvgIterations);
-}
-
 // SetData from an array of variants, as a program holds its samples.
 void SetDataVariants(benchmark::State& state)
 {
@@ -90,10 +69,10 @@ void SetDataVariants(benchmark::State& state)
     for (std::size_t i = 0; i < n; ++i)
         samples[i] = f.samples[i];
     const double dx = 1.0 / static_cast<double>(n);
-    const std::size_t before = allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : state)
         invoke(f.data, 31, Kind::Call, std::array<Variant, 4>{0.0, dx, std::span<const Variant>(samples), std::int32_t{-1}});
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -103,24 +82,24 @@ void SetData(benchmark::State& state)
     const auto n = static_cast<std::size_t>(state.range(0));
     Fixture f(n);
     const double dx = 1.0 / static_cast<double>(n);
-    const std::size_t before = allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : state)
         invoke(f.data, 31, Kind::Call, std::array<Variant, 4>{0.0, dx, std::span<const double>(f.samples), std::int32_t{-1}});
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void WithinLimits(benchmark::State& state)
 {
     Fixture f(static_cast<std::size_t>(state.range(0)));
-    const std::size_t before = allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : state) {
         const bool within = invoke(f.curve, 2, Kind::Get).boolean();
         if (!within)
             state.SkipWithError("the curve should be within its limits");
         benchmark::DoNotOptimize(within);
     }
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -129,10 +108,10 @@ void PixelToValue(benchmark::State& state)
     Fixture f(16);
     const ObjectRef axis = invoke(invoke(f.control, 5, Kind::Get).object(), 2, Kind::Get).object();
     Variant pixel = std::int32_t{123};
-    const std::size_t before = allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : state)
         benchmark::DoNotOptimize(invoke(axis, 14, Kind::Get, std::array<Variant, 1>{Variant::ref(pixel)}).r8());
-    reportAllocations(state, before);
+    bench::reportAllocations(state, before);
 }
 
 BENCHMARK(SetDataVariants)->Name("SetData")->Arg(500)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,162 @@
+#include "axis_item.h"
+
+#include "tick_label.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velograph::view {
+
+namespace {
+// Room between neighbouring labels, logical pixels.
+constexpr double LabelSpacing = 8.0;
+// Steps tried before giving up on a range whose labels never fit.
+constexpr int MaxTries = 40;
+
+AxisLabels labelsAt(double lo, double hi, double step, AxisSide side, const QString& format,
+    const QString& suffix, const QFont& font)
+{
+    AxisLabels out;
+    out.font = font;
+    out.ticks = ticksAt(lo, hi, step);
+    const QFontMetricsF metrics(font);
+    for (double v : out.ticks.major) {
+        QStringList lines = tickLabelLines(format, tickValueText(v, step), suffix);
+        if (side == AxisSide::Bottom) {
+            out.extent = std::max(out.extent, metrics.lineSpacing() * double(lines.size()));
+        } else {
+            for (const QString& l : lines)
+                out.extent = std::max(out.extent, metrics.horizontalAdvance(l));
+        }
+        out.labels.push_back(std::move(lines));
+    }
+    return out;
+}
+
+// The size of a label along the axis.
+double along(const QStringList& lines, AxisSide side, const QFontMetricsF& metrics)
+{
+    if (side != AxisSide::Bottom)
+        return metrics.lineSpacing() * double(lines.size());
+    double w = 0;
+    for (const QString& l : lines)
+        w = std::max(w, metrics.horizontalAdvance(l));
+    return w;
+}
+} // namespace
+
+AxisLabels axisLabels(double lo, double hi, double pixels, AxisSide side, const QString& format,
+    const QString& suffix, const QFont& font)
+{
+    const double span = std::abs(hi - lo);
+    pixels = std::max(pixels, 1.0);
+    const QFontMetricsF metrics(font);
+    // A first guess from a typical label size, then larger steps until neighbours keep clear.
+    const double guess = side == AxisSide::Bottom ? metrics.horizontalAdvance(QStringLiteral("-0000.0")) : metrics.lineSpacing() * 2;
+    double step = niceStep(span, std::max(1, int(pixels / (guess + LabelSpacing))));
+    AxisLabels best;
+    for (int tries = 0; tries < MaxTries && step > 0; ++tries, step = nextNiceStep(step)) {
+        AxisLabels labels = labelsAt(lo, hi, step, side, format, suffix, font);
+        const double stepPixels = pixels * step / span;
+        bool clear = true;
+        for (std::size_t i = 0; i + 1 < labels.labels.size() && clear; ++i) {
+            const double need = (along(labels.labels[i], side, metrics) + along(labels.labels[i + 1], side, metrics)) / 2;
+            clear = need + LabelSpacing <= stepPixels;
+        }
+        best = std::move(labels);
+        if (clear)
+            break;
+    }
+    if (best.font != font)
+        best.font = font;
+    return best;
+}
+
+AxisItem::AxisItem(AxisSide side, const AxisLabels& labels, QColor color) : side_(side), labels_(labels), color_(color) {}
+
+void AxisItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(color_, 1.0));
+    painter.setFont(labels_.font);
+    const QFontMetricsF metrics(labels_.font);
+    const ScaleMap& map = side_ == AxisSide::Bottom ? x : y;
+    const double lineHeight = metrics.lineSpacing();
+    for (std::size_t i = 0; i < labels_.ticks.major.size(); ++i) {
+        const double p = map.toPixel(labels_.ticks.major[i]);
+        if (!std::isfinite(p))
+            continue;
+        const QStringList& lines = labels_.labels[i];
+        if (side_ == AxisSide::Bottom) {
+            painter.drawLine(QPointF(p, area.bottom()), QPointF(p, area.bottom() + TickLength));
+            double top = area.bottom() + TickLength + LabelGap;
+            for (const QString& l : lines) {
+                const double w = metrics.horizontalAdvance(l);
+                painter.drawText(QPointF(p - w / 2, top + metrics.ascent()), l);
+                top += lineHeight;
+            }
+        } else {
+            const bool left = side_ == AxisSide::Left;
+            const double edge = left ? area.left() : area.right();
+            painter.drawLine(QPointF(edge, p), QPointF(left ? edge - TickLength : edge + TickLength, p));
+            double top = p - lineHeight * double(lines.size()) / 2;
+            for (const QString& l : lines) {
+                const double w = metrics.horizontalAdvance(l);
+                const double at = left ? edge - TickLength - LabelGap - w : edge + TickLength + LabelGap;
+                painter.drawText(QPointF(at, top + metrics.ascent()), l);
+                top += lineHeight;
+            }
+        }
+    }
+    painter.restore();
+}
+
+GridItem::GridItem(const Ticks& x, int xMode, const Ticks& y, int yMode, QColor color)
+    : x_(x), y_(y), xMode_(xMode), yMode_(yMode), color_(color)
+{
+}
+
+void GridItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
+{
+    std::vector<QLineF> major;
+    std::vector<QLineF> minor;
+    auto vertical = [&](const std::vector<double>& values, std::vector<QLineF>& into) {
+        for (double v : values) {
+            const double p = x.toPixel(v);
+            if (p > area.left() && p < area.right())
+                into.emplace_back(QPointF(p, area.top()), QPointF(p, area.bottom()));
+        }
+    };
+    auto horizontal = [&](const std::vector<double>& values, std::vector<QLineF>& into) {
+        for (double v : values) {
+            const double p = y.toPixel(v);
+            if (p > area.top() && p < area.bottom())
+                into.emplace_back(QPointF(area.left(), p), QPointF(area.right(), p));
+        }
+    };
+    if (xMode_ >= 1)
+        vertical(x_.major, major);
+    if (xMode_ >= 2)
+        vertical(x_.minor, minor);
+    if (yMode_ >= 1)
+        horizontal(y_.major, major);
+    if (yMode_ >= 2)
+        horizontal(y_.minor, minor);
+    painter.save();
+    painter.setClipRect(area);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (!minor.empty()) {
+        QPen pen(color_, 1.0, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawLines(minor.data(), int(minor.size()));
+    }
+    painter.setPen(QPen(color_, 1.0));
+    painter.drawLines(major.data(), int(major.size()));
+    painter.restore();
+}
+
+} // namespace velograph::view

@@ -1,0 +1,63 @@
+#pragma once
+// An axis on the frame around the plot area: its line, ticks and labels; and the grid inside the
+// area at the same ticks.
+
+#include "drawable.h"
+#include "ticks.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace velograph::view {
+
+enum class AxisSide { Bottom, Left, Right };
+
+// Tick length outside the plot area and the gap between ticks and labels, logical pixels.
+inline constexpr double TickLength = 4.0;
+inline constexpr double LabelGap = 2.0;
+
+struct AxisLabels {
+    Ticks ticks;
+    std::vector<QStringList> labels;  // one per major tick
+    QFont font;
+    double extent = 0.0;  // widest label (vertical axes) or tallest label block (horizontal)
+};
+
+// The ticks of [lo, hi] over `pixels` of axis length with the smallest 1-2-5 step whose labels
+// keep clear of each other, and their labels in the axis's format with its suffix.
+AxisLabels axisLabels(double lo, double hi, double pixels, AxisSide side, const QString& format,
+    const QString& suffix, const QFont& font);
+
+class AxisItem final : public Drawable {
+public:
+    // For the right (Y1) axis, `y` of draw is the Y1 axis's scale map.
+    AxisItem(AxisSide side, const AxisLabels& labels, QColor color);
+
+    void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
+
+private:
+    AxisSide side_;
+    const AxisLabels& labels_;
+    QColor color_;
+};
+
+class GridItem final : public Drawable {
+public:
+    // `xMode`, `yMode`: 0 none, 1 major lines, 2 major and minor.
+    GridItem(const Ticks& x, int xMode, const Ticks& y, int yMode, QColor color);
+
+    void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
+
+private:
+    const Ticks& x_;
+    const Ticks& y_;
+    int xMode_;
+    int yMode_;
+    QColor color_;
+};
+
+} // namespace velograph::view

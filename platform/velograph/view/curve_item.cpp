@@ -1,0 +1,147 @@
+#include "curve_item.h"
+
+#include "decimate.h"
+#include "polyline.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace velograph::view {
+
+namespace {
+// Size of the filled circle that marks each point in line-and-points mode, logical pixels.
+constexpr double PointCircle = 5.0;
+// Size of a point in points mode.
+constexpr double PointDot = 3.0;
+
+void explicitLine(const model::CurveData& data, const ScaleMap& x, const ScaleMap& y, Polyline& out)
+{
+    out.clear();
+    for (std::size_t i = 0; i < data.pointCount(); ++i) {
+        const double vx = data.x(i);
+        const double vy = data.y(i);
+        if (std::isfinite(vx) && std::isfinite(vy))
+            out.add(QPointF(x.toPixel(vx), y.toPixel(vy)));
+        else
+            out.breakLine();
+    }
+}
+
+void toSteps(const Polyline& in, Polyline& out)
+{
+    out.clear();
+    for (std::size_t k = 0; k < in.pieceCount(); ++k) {
+        out.breakLine();
+        for (std::size_t i = in.pieceBegin(k); i < in.pieceEnd(k); ++i) {
+            if (i > in.pieceBegin(k))
+                out.add(QPointF(in.points[i].x(), in.points[i - 1].y()));
+            out.add(in.points[i]);
+        }
+    }
+}
+} // namespace
+
+CurveItem::CurveItem(const model::CurveData& data, QColor color, const MinMaxPyramid* pyramid, bool antialiased)
+    : data_(data), color_(color), pyramid_(pyramid), antialiased_(antialiased)
+{
+}
+
+void CurveItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
+{
+    if (data_.pointCount() == 0)
+        return;
+    Polyline line;
+    if (data_.uniformX()) {
+        const EvenSamples samples{data_.x0(), data_.dx(), data_.y()};
+        curveLine(samples, pyramid_, x, y, area.left(), area.right(), pixelRatioOf(painter), antialiased_, line);
+    } else {
+        explicitLine(data_, x, y, line);
+    }
+    const QRectF box = safeBox(area);
+    if (!insideBox(line, box)) {
+        Polyline clipped;
+        clipPolyline(line, box, clipped);
+        line = std::move(clipped);
+    }
+
+    painter.save();
+    painter.setClipRect(area);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased_);
+    const double zero = std::clamp(y.toPixel(0.0), box.top(), box.bottom());
+
+    if (data_.fillOutside()) {
+        QColor fill = color_;
+        fill.setAlpha(std::clamp(data_.fillOpacity(), 0, 255));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        for (std::size_t k = 0; k < line.pieceCount(); ++k) {
+            const std::size_t b = line.pieceBegin(k);
+            const std::size_t e = line.pieceEnd(k);
+            if (e - b < 2)
+                continue;
+            QPolygonF polygon;
+            polygon.reserve(int(e - b + 2));
+            polygon << QPointF(line.points[b].x(), zero);
+            for (std::size_t i = b; i < e; ++i)
+                polygon << line.points[i];
+            polygon << QPointF(line.points[e - 1].x(), zero);
+            painter.drawPolygon(polygon);
+        }
+        painter.setBrush(Qt::NoBrush);
+    }
+
+    QPen pen(color_, penWidth_);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::BevelJoin);
+    painter.setPen(pen);
+    switch (data_.mode()) {
+    case model::CurveMode::Line:
+        strokePolyline(painter, line);
+        break;
+    case model::CurveMode::Steps: {
+        Polyline steps;
+        toSteps(line, steps);
+        strokePolyline(painter, steps);
+        break;
+    }
+    case model::CurveMode::Sticks: {
+        std::vector<QLineF> sticks;
+        sticks.reserve(line.points.size());
+        for (const QPointF& p : line.points)
+            sticks.emplace_back(QPointF(p.x(), zero), p);
+        painter.drawLines(sticks.data(), int(sticks.size()));
+        break;
+    }
+    case model::CurveMode::Points:
+    case model::CurveMode::LineAndPoints: {
+        const bool withLine = data_.mode() == model::CurveMode::LineAndPoints;
+        if (withLine)
+            strokePolyline(painter, line);
+        const double d = withLine ? PointCircle : PointDot;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color_);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QPointF last(-1e9, -1e9);
+        for (const QPointF& p : line.points) {
+            if (!area.adjusted(-d, -d, d, d).contains(p))
+                continue;
+            // Marks that would cover each other exactly are drawn once.
+            if (std::abs(p.x() - last.x()) < 0.25 && std::abs(p.y() - last.y()) < 0.25)
+                continue;
+            last = p;
+            if (withLine)
+                painter.drawEllipse(p, d / 2, d / 2);
+            else
+                painter.drawRect(QRectF(p.x() - d / 2, p.y() - d / 2, d, d));
+        }
+        break;
+    }
+    }
+    painter.restore();
+}
+
+} // namespace velograph::view

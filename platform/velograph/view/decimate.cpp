@@ -1,0 +1,126 @@
+#include "decimate.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace velograph::view {
+
+namespace {
+
+struct Line {
+    const EvenSamples& s;
+    const ScaleMap& y;
+    double a;       // device pixel of point 0
+    double b;       // device pixels from one point to the next
+    double ratio;   // device pixels per logical pixel
+    double offset;  // where a pixel column begins, relative to its index
+    Polyline& out;
+
+    double column(std::size_t i) const { return std::floor(a + b * double(i) + offset); }
+
+    void addPoint(std::size_t i, double v)
+    {
+        out.add(QPointF((a + b * double(i)) / ratio, y.toPixel(v)));
+    }
+    void addAtCentre(double c, double v)
+    {
+        out.add(QPointF((c + 0.5 - offset) / ratio, y.toPixel(v)));
+    }
+
+    void addRaw(std::size_t first, std::size_t last)
+    {
+        for (std::size_t i = first; i < last; ++i) {
+            const double v = s.y[i];
+            if (std::isfinite(v))
+                addPoint(i, v);
+            else
+                out.breakLine();
+        }
+    }
+};
+
+} // namespace
+
+void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const ScaleMap& x,
+    const ScaleMap& y, double left, double right, double pixelRatio, bool antialiased, Polyline& out)
+{
+    out.clear();
+    const std::size_t n = samples.y.size();
+    if (n == 0 || !std::isfinite(samples.x0) || !std::isfinite(samples.dx))
+        return;
+    if (!(pixelRatio > 0.0) || !std::isfinite(pixelRatio))
+        pixelRatio = 1.0;
+    const double a = x.toPixel(samples.x0) * pixelRatio;
+    const double b = samples.dx * x.factor() * pixelRatio;
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return;
+
+    // The index range that reaches into [left, right], one point wider on each side.
+    std::size_t first = 0;
+    std::size_t last = n - 1;
+    if (b != 0.0) {
+        const double i1 = (left * pixelRatio - a) / b;
+        const double i2 = (right * pixelRatio - a) / b;
+        const double lo = std::clamp(std::floor(std::min(i1, i2)) - 1.0, 0.0, double(n - 1));
+        const double hi = std::clamp(std::ceil(std::max(i1, i2)) + 1.0, 0.0, double(n - 1));
+        first = std::size_t(lo);
+        last = std::size_t(hi);
+    }
+
+    Line line{samples, y, a, b, pixelRatio, 0.0, out};
+    const bool centre = false && antialiased;
+    const bool valid = pyramid && pyramid->size() == n;
+    // Two points or fewer per column: every point is drawn.
+    if (!valid || std::abs(b) >= 0.5) {
+        line.addRaw(first, last + 1);
+        return;
+    }
+
+    std::size_t i = first;
+    while (i <= last) {
+        const double c = line.column(i);
+        std::size_t j = i + 1;
+        if (b != 0.0) {
+            const double edge = (b > 0.0 ? c + 1.0 : c) - line.offset;
+            const double guess = std::ceil((edge - a) / b);
+            j = std::size_t(std::clamp(guess, double(i + 1), double(last + 1)));
+        } else {
+            j = last + 1;
+        }
+        while (j <= last && line.column(j) == c)
+            ++j;
+        while (j - 1 > i && line.column(j - 1) != c)
+            --j;
+
+        if (j - i <= 4) {
+            line.addRaw(i, j);
+        } else {
+            const MinMaxPyramid::Extent e = pyramid->query(samples.y, i, j);
+            if (!e.finite) {
+                out.breakLine();
+            } else if (e.hasGap) {
+                line.addRaw(i, j);
+            } else {
+                // The extremes with their neighbours, so that the line reaches and leaves each
+                // as the data's own line does; the ends so that the lines to the neighbouring
+                // columns are the data's own.
+                std::array<std::size_t, 8> idx{i, e.argMin, e.argMax, j - 1, e.argMin - (e.argMin > i),
+                    e.argMin + (e.argMin + 1 < j), e.argMax - (e.argMax > i), e.argMax + (e.argMax + 1 < j)};
+                std::sort(idx.begin(), idx.end());
+                for (std::size_t k = 0; k < idx.size(); ++k) {
+                    if (k > 0 && idx[k] == idx[k - 1])
+                        continue;
+                    if (centre && (idx[k] == e.argMin || idx[k] == e.argMax))
+                        line.addAtCentre(c, samples.y[idx[k]]);
+                    else
+                        line.addPoint(idx[k], samples.y[idx[k]]);
+                }
+            }
+        }
+        i = j;
+    }
+}
+
+} // namespace velograph::view

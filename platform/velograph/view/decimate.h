@@ -1,0 +1,32 @@
+#pragma once
+// The line of a curve with evenly spaced x (x of point i is x0 + i·dx) as it is drawn into the
+// plot area. Where several points fall into one device pixel column, the column is reduced to
+// its first, lowest, highest and last points, each at its own x, in the order of the data: the
+// line then covers the same pixels as the line through every point, and a view costs in
+// proportion to its columns, not to its points.
+
+#include "min_max_pyramid.h"
+#include "polyline.h"
+#include "scale_map.h"
+
+#include <span>
+
+namespace velograph::view {
+
+struct EvenSamples {
+    double x0 = 0.0;
+    double dx = 1.0;
+    std::span<const double> y;
+};
+
+// The points of `samples` that the horizontal pixel range [left, right] shows, plus one on each
+// side so that lines leave the area where they should, in pixels of `x` and `y`. `pixelRatio` is
+// device pixels per logical pixel: columns are device columns. `antialiased` tells how the line
+// will be rasterized: aliased, a pixel takes the points nearest its centre; antialiased, the
+// points over it, and a dense column is drawn at its pixel's centre, where the line through every
+// point would have filled it solid. With `pyramid` null (or built on other values) every visible
+// point is kept, which is what decimation is tested against.
+void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const ScaleMap& x,
+    const ScaleMap& y, double left, double right, double pixelRatio, bool antialiased, Polyline& out);
+
+} // namespace velograph::view

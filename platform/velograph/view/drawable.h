@@ -1,0 +1,26 @@
+#pragma once
+// The one drawing contract: everything the control draws inside or around its plot area draws
+// itself through this call, from scale maps and the plot area, in the painter's logical pixels.
+
+#include "scale_map.h"
+
+#include <QRectF>
+
+class QPainter;
+
+namespace velograph::view {
+
+class Drawable {
+public:
+    virtual ~Drawable() = default;
+    virtual void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const = 0;
+};
+
+// Device pixels per logical pixel of the painter's device (1 when it has none).
+double pixelRatioOf(const QPainter& painter);
+
+// The box that coordinates are clipped to before they reach the rasterizer: the plot area with a
+// margin, so that lines leaving the area keep their slope.
+QRectF safeBox(QRectF area);
+
+} // namespace velograph::view

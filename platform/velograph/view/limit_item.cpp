@@ -1,0 +1,146 @@
+#include "limit_item.h"
+
+#include "polyline.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velograph::view {
+
+namespace {
+QPointF toPixels(QPointF p, const ScaleMap& x, const ScaleMap& y, const QRectF& box)
+{
+    return {std::clamp(x.toPixel(p.x()), box.left(), box.right()),
+        std::clamp(y.toPixel(p.y()), box.top(), box.bottom())};
+}
+
+// The value of the polyline at x (linear between points; the first of a vertical edge).
+double valueAt(const std::vector<QPointF>& points, double x)
+{
+    auto it = std::lower_bound(points.begin(), points.end(), x,
+        [](const QPointF& p, double v) { return p.x() < v; });
+    if (it == points.begin())
+        return it->y();
+    if (it == points.end())
+        return points.back().y();
+    const QPointF& b = *it;
+    const QPointF& a = *(it - 1);
+    if (b.x() == a.x())
+        return b.y();
+    return a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+}
+
+// The part of the polyline over [from, to], with its values at both ends.
+std::vector<QPointF> slice(const std::vector<QPointF>& points, double from, double to)
+{
+    std::vector<QPointF> out;
+    out.emplace_back(from, valueAt(points, from));
+    for (const QPointF& p : points)
+        if (p.x() > from && p.x() < to)
+            out.push_back(p);
+    out.emplace_back(to, valueAt(points, to));
+    return out;
+}
+} // namespace
+
+std::vector<QPointF> limitPoints(const model::Limit& limit)
+{
+    const model::CurveData& d = limit.data();
+    std::vector<QPointF> out;
+    out.reserve(d.pointCount());
+    for (std::size_t i = 0; i < d.pointCount(); ++i) {
+        const double vx = d.x(i);
+        const double vy = d.y(i) + limit.offset();
+        if (std::isfinite(vx) && std::isfinite(vy))
+            out.emplace_back(vx, vy);
+    }
+    return out;
+}
+
+LimitItem::LimitItem(const model::Limit& limit, QColor color, bool dashed, QFont nameFont, bool antialiased)
+    : limit_(limit), color_(color), nameFont_(std::move(nameFont)), dashed_(dashed), antialiased_(antialiased)
+{
+}
+
+void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
+{
+    const std::vector<QPointF> points = limitPoints(limit_);
+    if (points.empty())
+        return;
+    const QRectF box = safeBox(area);
+    QPolygonF line;
+    for (const QPointF& p : points)
+        line << toPixels(p, x, y, box);
+
+    painter.save();
+    painter.setClipRect(area);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased_);
+    const bool upper = limit_.kind() == model::LimitKind::Upper;
+    if (limit_.data().fillOutside() && line.size() >= 2) {
+        // The forbidden side, from the line to the plot's edge.
+        const double edge = upper ? box.top() : box.bottom();
+        QPolygonF shade = line;
+        shade << QPointF(line.back().x(), edge) << QPointF(line.front().x(), edge);
+        QColor fill = color_;
+        fill.setAlpha(std::clamp(limit_.data().fillOpacity(), 0, 255));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawPolygon(shade);
+        painter.setBrush(Qt::NoBrush);
+    }
+    QPen pen(color_, 1.0);
+    if (dashed_)
+        pen.setDashPattern({4.0, 3.0});
+    painter.setPen(pen);
+    painter.drawPolyline(line);
+
+    if (limit_.showName() && !limit_.name().empty()) {
+        const QString name = QString::fromStdString(limit_.name());
+        const QFontMetricsF metrics(nameFont_);
+        const QPointF end = line.back();
+        const double width = metrics.horizontalAdvance(name);
+        // Right-aligned at the line's end, on the allowed side, kept inside the plot area.
+        const double left = std::clamp(std::min(end.x(), area.right() - 2.0) - width - 2.0, area.left() + 2.0, area.right());
+        const double base = upper ? end.y() + metrics.ascent() + 2.0 : end.y() - metrics.descent() - 2.0;
+        painter.setFont(nameFont_);
+        painter.setPen(color_);
+        painter.drawText(QPointF(left, std::clamp(base, area.top() + metrics.ascent(), area.bottom() - metrics.descent())), name);
+    }
+    painter.restore();
+}
+
+BandItem::BandItem(const model::Limit& upper, const model::Limit& lower, QColor fill, bool antialiased)
+    : upper_(upper), lower_(lower), fill_(fill), antialiased_(antialiased)
+{
+}
+
+void BandItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
+{
+    const std::vector<QPointF> up = limitPoints(upper_);
+    const std::vector<QPointF> low = limitPoints(lower_);
+    if (up.empty() || low.empty())
+        return;
+    const double from = std::max(up.front().x(), low.front().x());
+    const double to = std::min(up.back().x(), low.back().x());
+    if (!(from < to))
+        return;
+    const QRectF box = safeBox(area);
+    QPolygonF polygon;
+    for (const QPointF& p : slice(up, from, to))
+        polygon << toPixels(p, x, y, box);
+    const std::vector<QPointF> lowPart = slice(low, from, to);
+    for (auto it = lowPart.rbegin(); it != lowPart.rend(); ++it)
+        polygon << toPixels(*it, x, y, box);
+    painter.save();
+    painter.setClipRect(area);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased_);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill_);
+    painter.drawPolygon(polygon);
+    painter.restore();
+}
+
+} // namespace velograph::view

@@ -1,0 +1,49 @@
+#pragma once
+// A limit as drawn: its line (dashed while it has no colour of its own), the shading of its
+// forbidden side when FillOutside is on, and its name at its right end.
+
+#include "drawable.h"
+
+#include "velograph/model/limit.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+
+#include <vector>
+
+namespace velograph::view {
+
+// A limit's points in data units with its offset applied; points that are not finite are left out.
+std::vector<QPointF> limitPoints(const model::Limit& limit);
+
+class LimitItem final : public Drawable {
+public:
+    LimitItem(const model::Limit& limit, QColor color, bool dashed, QFont nameFont, bool antialiased);
+
+    void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
+
+private:
+    const model::Limit& limit_;
+    QColor color_;
+    QFont nameFont_;
+    bool dashed_;
+    bool antialiased_;
+};
+
+// The tolerance band of a limit list: the area between its lower and its upper limit, over the x
+// range both cover.
+class BandItem final : public Drawable {
+public:
+    BandItem(const model::Limit& upper, const model::Limit& lower, QColor fill, bool antialiased);
+
+    void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
+
+private:
+    const model::Limit& upper_;
+    const model::Limit& lower_;
+    QColor fill_;
+    bool antialiased_;
+};
+
+} // namespace velograph::view

@@ -1,0 +1,324 @@
+#include "plot_renderer.h"
+
+#include "axis_item.h"
+#include "color_resolution.h"
+#include "curve_item.h"
+#include "fonts.h"
+#include "limit_item.h"
+#include "marker_item.h"
+#include "outside_marks.h"
+#include "picture_item.h"
+
+#include "velograph/model/verdict.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+
+namespace velograph::view {
+
+namespace {
+using model::AxisId;
+
+// Text list indices.
+enum Text : std::size_t { Title = 0, XTitle = 1, YTitle = 2, Y1Title = 3, XSuffix = 4, XUnit = 7, FootLeft = 10 };
+// Colour list indices.
+enum Colour : std::size_t { Background = 0, PlotArea = 1, Axes = 2, Grid = 3, Texts = 4, Band = 5, Measure = 6, Outside = 7 };
+// Opacity of the tolerance band's fill.
+constexpr int BandOpacity = 96;
+// Space between the frame's parts, logical pixels.
+constexpr double Gap = 4.0;
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// A text as drawn: empty when hidden or empty.
+QString shown(const model::Plot& plot, std::size_t index)
+{
+    const model::TextItem& item = plot.texts().item(index);
+    return item.visible() ? qs(item.text()) : QString();
+}
+
+// An axis title with its unit in brackets.
+QString axisTitle(const model::Plot& plot, int axis)
+{
+    QString title = shown(plot, XTitle + std::size_t(axis));
+    const QString unit = shown(plot, XUnit + std::size_t(axis));
+    if (!unit.isEmpty())
+        title = title.isEmpty() ? QStringLiteral("[%1]").arg(unit) : QStringLiteral("%1 [%2]").arg(title, unit);
+    return title;
+}
+
+double textHeight(const QString& text, const QFont& font)
+{
+    return text.isEmpty() ? 0.0 : QFontMetricsF(font).height();
+}
+
+struct Frame {
+    AxisLabels x, y, y1;
+    bool y1Shown = false;
+};
+
+Frame frameFor(const model::Plot& plot, double width, double height)
+{
+    Frame f;
+    auto labels = [&](AxisId id, AxisSide side, double pixels) {
+        // The mapped range: an axis with equal ends still shows the ticks around its value.
+        const model::ScaleMap m = plot.scaleMap(id);
+        const int k = int(id);
+        const model::TextItem& suffix = plot.texts().item(XSuffix + std::size_t(k));
+        return axisLabels(m.v0(), m.v1(), pixels, side, qs(plot.axis(id).format()),
+            suffix.visible() ? qs(suffix.text()) : QString(), fontFor(suffix));
+    };
+    f.x = labels(AxisId::X, AxisSide::Bottom, width);
+    f.y = labels(AxisId::Y, AxisSide::Left, height);
+    f.y1Shown = plot.y1Used();
+    if (f.y1Shown)
+        f.y1 = labels(AxisId::Y1, AxisSide::Right, height);
+    return f;
+}
+
+model::PlotArea areaFor(const model::Plot& plot, QSizeF size, const Frame& f)
+{
+    const model::TextList& t = plot.texts();
+    const double title = textHeight(shown(plot, Title), fontFor(t.item(Title)));
+    double foot = 0;
+    for (std::size_t i = FootLeft; i < FootLeft + 3; ++i)
+        foot = std::max(foot, textHeight(shown(plot, i), fontFor(t.item(i))));
+    const double xTitle = textHeight(axisTitle(plot, 0), fontFor(t.item(XTitle)));
+    const double yTitle = textHeight(axisTitle(plot, 1), fontFor(t.item(YTitle)));
+    const double y1Title = f.y1Shown ? textHeight(axisTitle(plot, 2), fontFor(t.item(Y1Title))) : 0.0;
+
+    const double top = Gap + (title > 0 ? title + Gap : QFontMetricsF(f.y.font).height() / 2);
+    const double bottom = TickLength + LabelGap + f.x.extent + Gap + (xTitle > 0 ? xTitle + Gap : 0) + (foot > 0 ? foot + Gap : 0);
+    const double left = Gap + (yTitle > 0 ? yTitle + Gap : 0) + f.y.extent + LabelGap + TickLength;
+    // Without Y1 the right margin leaves room for half of the last X label.
+    const double right = f.y1Shown ? Gap + (y1Title > 0 ? y1Title + Gap : 0) + f.y1.extent + LabelGap + TickLength
+                                   : Gap + QFontMetricsF(f.x.font).horizontalAdvance(QStringLiteral("00000")) / 2;
+    model::PlotArea a;
+    a.left = std::round(left);
+    a.top = std::round(top);
+    a.width = std::max(1.0, std::round(size.width() - right) - a.left);
+    a.height = std::max(1.0, std::round(size.height() - bottom) - a.top);
+    return a;
+}
+
+ScaleMap mapOf(const model::Plot& plot, AxisId id)
+{
+    const model::ScaleMap m = plot.scaleMap(id);
+    return ScaleMap(m.v0(), m.v1(), m.p0(), m.p1());
+}
+
+void drawText(QPainter& p, const QString& text, const QFont& font, QPointF centre, double angle)
+{
+    if (text.isEmpty())
+        return;
+    const QFontMetricsF m(font);
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    p.setFont(font);
+    p.drawText(QPointF(-m.horizontalAdvance(text) / 2, (m.ascent() - m.descent()) / 2), text);
+    p.restore();
+}
+
+// Where a curve or limit goes among the others: by level, then in creation order.
+struct Layered {
+    int level;
+    std::uint64_t order;
+    std::unique_ptr<Drawable> item;
+};
+} // namespace
+
+model::PlotArea PlotRenderer::layout(const model::Plot& plot, QSizeF size) const
+{
+    // Labels are chosen for the area a first estimate gives; their sizes then fix the area.
+    const Frame first = frameFor(plot, std::max(1.0, size.width() - 80), std::max(1.0, size.height() - 60));
+    const model::PlotArea estimate = areaFor(plot, size, first);
+    return areaFor(plot, size, frameFor(plot, estimate.width, estimate.height));
+}
+
+const MinMaxPyramid* PlotRenderer::pyramidFor(const std::shared_ptr<model::CurveData>& data)
+{
+    if (!decimation_ || !data->uniformX() || data->pointCount() <= PyramidThreshold)
+        return nullptr;
+    CurveCache& c = pyramids_[data.get()];
+    if (c.data.lock() != data || c.revision != data->revision() || c.pyramid.size() != data->pointCount()) {
+        c.data = data;
+        c.revision = data->revision();
+        c.pyramid.build(data->y());
+    }
+    return &c.pyramid;
+}
+
+const PlotRenderer::OutsideCache* PlotRenderer::outsideFor(const std::shared_ptr<model::Curve>& curve,
+    const model::LimitList& plotLimits)
+{
+    // What the verdict depends on: the curve's points, and each active limit's points and offset.
+    std::vector<std::uint64_t> key{curve->data().revision()};
+    bool judged = false;
+    const std::array<const model::LimitList*, 2> lists{&curve->limits(), &plotLimits};
+    for (const model::LimitList* list : lists) {
+        for (const auto& l : list->limits()) {
+            if (!l->active())
+                continue;
+            judged = true;
+            key.push_back(reinterpret_cast<std::uintptr_t>(l.get()));
+            key.push_back(l->data().revision());
+            double offset = l->offset();
+            std::uint64_t bits;
+            std::memcpy(&bits, &offset, sizeof bits);
+            key.push_back(bits);
+        }
+    }
+    if (!judged)
+        return nullptr;
+    OutsideCache& c = outside_[curve.get()];
+    if (c.curve.lock() != curve || c.key != key) {
+        c.curve = curve;
+        c.key = std::move(key);
+        model::markOutside(curve->data(), {&curve->limits(), &plotLimits}, c.flags);
+        c.any = std::find(c.flags.begin(), c.flags.end(), std::uint8_t(1)) != c.flags.end();
+    }
+    return c.any ? &c : nullptr;
+}
+
+void PlotRenderer::prune()
+{
+    std::erase_if(pyramids_, [](const auto& e) { return e.second.data.expired(); });
+    std::erase_if(outside_, [](const auto& e) { return e.second.curve.expired(); });
+}
+
+void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size, const QPalette& palette,
+    const Measurement& measurement)
+{
+    prune();
+    auto colour = [&](std::size_t index) { return resolveColor(plot.colors().item(index).value(), palette); };
+    const model::PlotArea pa = plot.plotArea();
+    const QRectF area(pa.left, pa.top, std::max(1.0, pa.width), std::max(1.0, pa.height));
+    const ScaleMap x = mapOf(plot, AxisId::X);
+    const ScaleMap y = mapOf(plot, AxisId::Y);
+    const QColor plotColour = colour(PlotArea);
+
+    painter.fillRect(QRectF(QPointF(0, 0), size), colour(Background));
+    painter.fillRect(area, plotColour);
+
+    // Pictures under everything else.
+    for (const model::Picture& pic : plot.pictures().pictures())
+        if (const auto* image = static_cast<const QImage*>(pic.image.get()))
+            PictureItem(pic, *image).draw(painter, x, y, area);
+
+    const Frame frame = frameFor(plot, area.width(), area.height());
+    GridItem(frame.x.ticks, plot.axis(AxisId::X).grid(), frame.y.ticks, plot.axis(AxisId::Y).grid(), colour(Grid))
+        .draw(painter, x, y, area);
+
+    // Tolerance bands of the plot's list and of each curve's own.
+    if (plot.mainSwitch().on()) {
+        QColor fill = colour(Band);
+        fill.setAlpha(BandOpacity);
+        auto band = [&](const model::LimitList& list) {
+            const model::Limit* upper = nullptr;
+            const model::Limit* lower = nullptr;
+            for (const auto& l : list.limits()) {
+                if (!l->active())
+                    continue;
+                if (l->kind() == model::LimitKind::Upper && !upper)
+                    upper = l.get();
+                if (l->kind() == model::LimitKind::Lower && !lower)
+                    lower = l.get();
+            }
+            if (upper && lower)
+                BandItem(*upper, *lower, fill, antialiased_).draw(painter, x, y, area);
+        };
+        band(plot.limits());
+        for (const auto& c : plot.curves().curves())
+            band(c->limits());
+    }
+
+    // Curves and limits, by level.
+    std::vector<Layered> layers;
+    const QFont nameFont = fontFor(plot.texts().item(XSuffix));
+    auto addLimits = [&](const model::LimitList& list, const model::Curve* owner) {
+        for (const auto& l : list.limits()) {
+            if (!l->visible())
+                continue;
+            const model::ColorSetting& c = l->data().color();
+            const std::uint32_t value = c.isSet() || !owner ? c.value() : owner->data().color().value();
+            layers.push_back({l->data().level(), l->data().order(),
+                std::make_unique<LimitItem>(*l, resolveColor(value, palette), !c.isSet(), nameFont, antialiased_)});
+        }
+    };
+    addLimits(plot.limits(), nullptr);
+    for (const auto& c : plot.curves().curves()) {
+        layers.push_back({c->data().level(), c->data().order(),
+            std::make_unique<CurveItem>(c->data(), resolveColor(c->data().color().value(), palette),
+                pyramidFor(c->dataHandle()), antialiased_)});
+        addLimits(c->limits(), c.get());
+    }
+    std::stable_sort(layers.begin(), layers.end(), [](const Layered& a, const Layered& b) {
+        return a.level != b.level ? a.level < b.level : a.order < b.order;
+    });
+    for (const Layered& l : layers)
+        l.item->draw(painter, x, y, area);
+
+    const QColor outsideColour = colour(Outside);
+    for (const auto& c : plot.curves().curves())
+        if (const OutsideCache* marks = outsideFor(c, plot.limits()))
+            OutsideMarks(c->data(), marks->flags, outsideColour).draw(painter, x, y, area);
+
+    for (const auto& m : plot.markers().markers())
+        MarkerItem(*m, resolveColor(m->color().value(), palette), plotColour).draw(painter, x, y, area);
+
+    // The frame: border, axes, texts.
+    const QColor axes = colour(Axes);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(axes, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(-0.5, -0.5, 0.5, 0.5));
+    painter.restore();
+    AxisItem(AxisSide::Bottom, frame.x, axes).draw(painter, x, y, area);
+    AxisItem(AxisSide::Left, frame.y, axes).draw(painter, x, y, area);
+    if (frame.y1Shown)
+        AxisItem(AxisSide::Right, frame.y1, axes).draw(painter, x, mapOf(plot, AxisId::Y1), area);
+
+    painter.save();
+    painter.setPen(colour(Texts));
+    const model::TextList& t = plot.texts();
+    const QFont titleFont = fontFor(t.item(Title));
+    drawText(painter, shown(plot, Title), titleFont,
+        QPointF(area.center().x(), Gap + QFontMetricsF(titleFont).height() / 2), 0);
+    const QFont xFont = fontFor(t.item(XTitle));
+    const double xTitleTop = area.bottom() + TickLength + LabelGap + frame.x.extent + Gap;
+    drawText(painter, axisTitle(plot, 0), xFont, QPointF(area.center().x(), xTitleTop + QFontMetricsF(xFont).height() / 2), 0);
+    const QFont yFont = fontFor(t.item(YTitle));
+    drawText(painter, axisTitle(plot, 1), yFont, QPointF(Gap + QFontMetricsF(yFont).height() / 2, area.center().y()), -90);
+    if (frame.y1Shown) {
+        const QFont y1Font = fontFor(t.item(Y1Title));
+        drawText(painter, axisTitle(plot, 2), y1Font,
+            QPointF(size.width() - Gap - QFontMetricsF(y1Font).height() / 2, area.center().y()), 90);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const QString text = shown(plot, FootLeft + std::size_t(k));
+        if (text.isEmpty())
+            continue;
+        const QFont f = fontFor(t.item(FootLeft + std::size_t(k)));
+        const QFontMetricsF m(f);
+        painter.setFont(f);
+        const double base = size.height() - Gap - m.descent();
+        const double w = m.horizontalAdvance(text);
+        const double left = k == 0 ? Gap : k == 1 ? (size.width() - w) / 2 : size.width() - Gap - w;
+        painter.drawText(QPointF(left, base), text);
+    }
+    painter.restore();
+
+    MeasureItem(measurement, colour(Measure), plotColour, fontFor(t.item(FootLeft))).draw(painter, x, y, area);
+}
+
+} // namespace velograph::view

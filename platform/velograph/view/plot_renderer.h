@@ -1,0 +1,64 @@
+#pragma once
+// Paints a whole plot: frame, pictures, grid, bands, curves and limits by level, marks of points
+// outside their limits, markers, axes, texts and the measuring line. Keeps between paints what
+// can be kept: each curve's min/max pyramid and the verdict marks, by the data's revision.
+
+#include "measure_item.h"
+#include "min_max_pyramid.h"
+
+#include "velograph/model/plot.h"
+
+#include <QPalette>
+#include <QSizeF>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class QPainter;
+
+namespace velograph::view {
+
+class PlotRenderer {
+public:
+    // Curves with more points than this keep a pyramid; smaller ones are drawn point by point.
+    static constexpr std::size_t PyramidThreshold = 4096;
+
+    // Where the plot area goes in a control of `size` (logical pixels) for the plot as it is.
+    model::PlotArea layout(const model::Plot& plot, QSizeF size) const;
+
+    // Paints the control of `size` with the plot area the plot holds; `palette` resolves the
+    // desktop's system colours.
+    void paint(QPainter& painter, const model::Plot& plot, QSizeF size, const QPalette& palette,
+        const Measurement& measurement);
+
+    // Antialiasing of curves and limits; on by default.
+    void setAntialiased(bool on) { antialiased_ = on; }
+    // Decimation through the pyramids; on by default (off draws every point, for comparison).
+    void setDecimation(bool on) { decimation_ = on; }
+
+private:
+    struct CurveCache {
+        std::weak_ptr<const model::CurveData> data;
+        std::uint64_t revision = 0;
+        MinMaxPyramid pyramid;
+    };
+    struct OutsideCache {
+        std::weak_ptr<const model::Curve> curve;
+        std::vector<std::uint64_t> key;
+        std::vector<std::uint8_t> flags;
+        bool any = false;
+    };
+
+    const MinMaxPyramid* pyramidFor(const std::shared_ptr<model::CurveData>& data);
+    const OutsideCache* outsideFor(const std::shared_ptr<model::Curve>& curve, const model::LimitList& plotLimits);
+    void prune();
+
+    std::unordered_map<const model::CurveData*, CurveCache> pyramids_;
+    std::unordered_map<const model::Curve*, OutsideCache> outside_;
+    bool antialiased_ = true;
+    bool decimation_ = true;
+};
+
+} // namespace velograph::view

@@ -1,0 +1,329 @@
+#include "plot_widget.h"
+
+#include "qt_image_loader.h"
+
+#include "velograph/dispatch/control.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace velograph::view {
+
+namespace {
+int buttonBits(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? LeftButton : 0) | (buttons & Qt::RightButton ? RightButton : 0)
+        | (buttons & Qt::MiddleButton ? MiddleButton : 0);
+}
+
+int shiftBits(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? ShiftKey : 0) | (m & Qt::ControlModifier ? ControlKey : 0)
+        | (m & Qt::AltModifier ? AltKey : 0);
+}
+
+std::int32_t pixel(double v)
+{
+    return std::isfinite(v) ? std::int32_t(std::clamp(std::round(v), -2e9, 2e9)) : 0;
+}
+
+QString number(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+// The code SettingChanged reports for the bitmap mode.
+constexpr std::int32_t BitmapModeSetting = 10;
+} // namespace
+
+PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent), plot_(std::make_shared<model::Plot>())
+{
+    init();
+}
+
+PlotWidget::PlotWidget(const model::PlotSettings& settings, QWidget* parent)
+    : QWidget(parent), plot_(std::make_shared<model::Plot>())
+{
+    plot_->apply(settings);
+    init();
+}
+
+PlotWidget::~PlotWidget()
+{
+    // The plot may outlive the widget through the object model.
+    plot_->setChangeHandler({});
+}
+
+void PlotWidget::init()
+{
+    plot_->setImageLoader(std::make_shared<QtImageLoader>());
+    root_ = dispatch::makeControlObject(plot_);
+    plot_->setChangeHandler([this](model::Change c) { onChange(c); });
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    ticker_.setTimerType(Qt::PreciseTimer);
+    connect(&ticker_, &QTimer::timeout, this, [this] {
+        if (eventsEnabled_ && plot_->ticker().enabled())
+            raise(event::Tick, {});
+    });
+    relayout();
+}
+
+void PlotWidget::setEventsEnabled(bool on)
+{
+    eventsEnabled_ = on;
+    updateTicker();
+}
+
+void PlotWidget::onChange(model::Change change)
+{
+    using model::Change;
+    switch (change) {
+    case Change::Ticker:
+        updateTicker();
+        break;
+    case Change::Look:
+    case Change::Content:
+    case Change::Range:
+    case Change::Pictures:
+    case Change::BitmapMode:
+    case Change::BitmapModeByUser:
+        relayout();
+        break;
+    case Change::Data:
+    case Change::View:
+        break;
+    }
+    update();
+}
+
+void PlotWidget::relayout()
+{
+    const model::PlotArea a = renderer_.layout(*plot_, QSizeF(size()));
+    const model::PlotArea& now = plot_->plotArea();
+    if (a.left != now.left || a.top != now.top || a.width != now.width || a.height != now.height)
+        plot_->setPlotArea(a);
+}
+
+void PlotWidget::updateTicker()
+{
+    const model::Ticker& t = plot_->ticker();
+    if (eventsEnabled_ && t.enabled()) {
+        if (!ticker_.isActive() || ticker_.interval() != t.interval())
+            ticker_.start(std::max(1, t.interval()));
+    } else {
+        ticker_.stop();
+    }
+}
+
+void PlotWidget::raise(int eventNumber, std::span<Variant> args)
+{
+    if (eventsEnabled_ && sink_)
+        sink_->raise(eventNumber, args);
+}
+
+QPointF PlotWidget::dataPoint(QPointF p) const
+{
+    return {plot_->pixelToValue(model::AxisId::X, p.x()), plot_->pixelToValue(model::AxisId::Y, p.y())};
+}
+
+void PlotWidget::carryOut(const std::vector<Action>& actions)
+{
+    for (const Action& a : actions) {
+        switch (a.kind) {
+        case Action::PointerMoved: {
+            Variant x(pixel(a.to.x()));
+            Variant y(pixel(a.to.y()));
+            std::array<Variant, 4> args{Variant(std::int32_t(a.button)), Variant(std::int32_t(a.shift)),
+                Variant::ref(x), Variant::ref(y)};
+            raise(event::PointerMove, args);
+            break;
+        }
+        case Action::MeasureChanged: {
+            const QPointF from = dataPoint(a.from);
+            const QPointF to = dataPoint(a.to);
+            measurement_.from = from;
+            measurement_.to = to;
+            measurement_.shown = true;
+            // Without a handler the readout is the distance in data units.
+            Variant text(number(std::hypot(to.x() - from.x(), to.y() - from.y())).toStdString());
+            std::array<Variant, 9> args{Variant(std::int32_t(a.button)), Variant(std::int32_t(a.shift)),
+                Variant(from.x()), Variant(to.x()), Variant(from.y()), Variant(to.y()),
+                Variant(pixel(a.to.x())), Variant(pixel(a.to.y())), Variant::ref(text)};
+            raise(event::DistanceText, args);
+            measurement_.text = text.type() == VarType::String ? QString::fromStdString(text.string()) : QString();
+            update();
+            break;
+        }
+        case Action::MeasureEnded:
+            break;
+        case Action::MeasureCleared:
+            measurement_.shown = false;
+            update();
+            break;
+        case Action::Pan:
+            plot_->pan(a.to.x() - a.from.x(), a.to.y() - a.from.y());
+            break;
+        case Action::Zoom:
+            plot_->zoom(a.factor, a.to.x(), a.to.y());
+            break;
+        case Action::ResetView:
+            resetView();
+            break;
+        case Action::ContextMenu:
+            contextMenu()->popup(mapToGlobal(a.to.toPoint()));
+            break;
+        case Action::ToggleBitmapMode:
+            toggleBitmapModeByUser();
+            break;
+        }
+    }
+}
+
+void PlotWidget::resetView()
+{
+    plot_->resetView();
+}
+
+void PlotWidget::toggleBitmapModeByUser()
+{
+    plot_->setBitmapModeByUser(!plot_->bitmapMode().on());
+    std::array<Variant, 1> args{Variant(BitmapModeSetting)};
+    raise(event::SettingChanged, args);
+}
+
+QImage PlotWidget::renderImage(double pixelRatio)
+{
+    pixelRatio = std::clamp(pixelRatio, 1.0, 8.0);
+    QImage image((QSizeF(size()) * pixelRatio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    QPainter p(&image);
+    renderer_.paint(p, *plot_, QSizeF(size()), palette(), measurement_);
+    return image;
+}
+
+QString PlotWidget::dataText() const
+{
+    const auto& curves = plot_->curves().curves();
+    QStringList header;
+    std::size_t rows = 0;
+    for (const auto& c : curves) {
+        const QString name = QString::fromStdString(c->name());
+        header << name + QStringLiteral(" X") << name + QStringLiteral(" Y");
+        rows = std::max(rows, c->data().pointCount());
+    }
+    QString out = header.join(u'\t') + u'\n';
+    for (std::size_t i = 0; i < rows; ++i) {
+        QStringList row;
+        for (const auto& c : curves) {
+            const model::CurveData& d = c->data();
+            if (i < d.pointCount())
+                row << number(d.x(i)) << number(d.y(i));
+            else
+                row << QString() << QString();
+        }
+        out += row.join(u'\t') + u'\n';
+    }
+    return out;
+}
+
+void PlotWidget::copyImage()
+{
+    const QImage image = renderImage(devicePixelRatioF());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    auto* mime = new QMimeData;
+    mime->setData(QStringLiteral("image/png"), png);
+    mime->setImageData(image);
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+void PlotWidget::copyData()
+{
+    QApplication::clipboard()->setText(dataText());
+}
+
+QMenu* PlotWidget::contextMenu()
+{
+    if (!menu_) {
+        menu_ = new QMenu(this);
+        menu_->addAction(tr("Reset view"), this, &PlotWidget::resetView);
+        QAction* bitmap = menu_->addAction(tr("Bitmap mode"), this, &PlotWidget::toggleBitmapModeByUser);
+        bitmap->setCheckable(true);
+        bitmap->setObjectName(QStringLiteral("bitmapMode"));
+        menu_->addSeparator();
+        menu_->addAction(tr("Copy image"), this, &PlotWidget::copyImage);
+        menu_->addAction(tr("Copy data"), this, &PlotWidget::copyData);
+        connect(menu_, &QMenu::aboutToShow, this, [this] {
+            if (auto* a = menu_->findChild<QAction*>(QStringLiteral("bitmapMode")))
+                a->setChecked(plot_->bitmapMode().on());
+        });
+    }
+    // The check mark follows the mode even when nobody opens the menu.
+    for (QAction* a : menu_->actions())
+        if (a->isCheckable())
+            a->setChecked(plot_->bitmapMode().on());
+    return menu_;
+}
+
+void PlotWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    renderer_.paint(p, *plot_, QSizeF(size()), palette(), measurement_);
+}
+
+void PlotWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void PlotWidget::mousePressEvent(QMouseEvent* e)
+{
+    carryOut(interaction_.press(buttonBits(e->button()), shiftBits(e->modifiers()), e->position()));
+}
+
+void PlotWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    carryOut(interaction_.move(buttonBits(e->buttons()), shiftBits(e->modifiers()), e->position()));
+}
+
+void PlotWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    carryOut(interaction_.release(buttonBits(e->button()), shiftBits(e->modifiers()), e->position()));
+}
+
+void PlotWidget::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    carryOut(interaction_.doubleClick(buttonBits(e->button()), shiftBits(e->modifiers()), e->position()));
+}
+
+void PlotWidget::wheelEvent(QWheelEvent* e)
+{
+    carryOut(interaction_.wheel(e->angleDelta().y(), e->position()));
+    e->accept();
+}
+
+void PlotWidget::keyPressEvent(QKeyEvent* e)
+{
+    const std::vector<Action> actions = interaction_.key(e->key());
+    if (actions.empty()) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    carryOut(actions);
+}
+
+} // namespace velograph::view

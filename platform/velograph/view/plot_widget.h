@@ -1,0 +1,100 @@
+#pragma once
+// The Velograph control as a widget: it owns a plot (shared with whoever holds its object
+// model), paints it, turns the user's mouse and keys into the control's events and offers the
+// control's own commands (zoom, pan, measure, context menu).
+//
+// A host makes it with the window's stored settings, hands root() to the program, sets the
+// event sink, and turns events on once the window's Load handler has returned.
+
+#include "interaction.h"
+#include "measure_item.h"
+#include "plot_renderer.h"
+
+#include "velograph/dispatch/events.h"
+#include "velograph/dispatch/object.h"
+#include "velograph/model/plot.h"
+#include "velograph/model/plot_settings.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class QMenu;
+
+namespace velograph::view {
+
+class PlotWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    // A plot with the model's defaults.
+    explicit PlotWidget(QWidget* parent = nullptr);
+    // A plot with the settings stored for it, applied before anything else sees it.
+    explicit PlotWidget(const model::PlotSettings& settings, QWidget* parent = nullptr);
+    ~PlotWidget() override;
+
+    // Properties.
+    // The plot; shared with the object model, which keeps it alive while programs hold objects.
+    const std::shared_ptr<model::Plot>& plot() const { return plot_; }
+    // The control's object model: the object programs reach by member number.
+    const ObjectRef& root() const { return root_; }
+    // Where the control's events go; none by default. Not owned; must outlive the widget or be
+    // reset to null first.
+    void setEventSink(EventSink* sink) { sink_ = sink; }
+    EventSink* eventSink() const { return sink_; }
+    // Whether the control raises events (pointer, distance text, setting changed, tick); off
+    // until the host turns it on after the window's Load handler.
+    void setEventsEnabled(bool on);
+    bool eventsEnabled() const { return eventsEnabled_; }
+    // Whether the ticker's timer runs: while events are on and the plot's ticker is enabled.
+    bool tickerRunning() const { return ticker_.isActive(); }
+    // The measuring line as shown now (data units and readout).
+    const Measurement& measurement() const { return measurement_; }
+
+    // Operations: the user's commands, also reachable from the context menu and keys.
+    void resetView();
+    // Switches the bitmap mode as the user does, raising SettingChanged(10).
+    void toggleBitmapModeByUser();
+    // The control as it looks now, at `pixelRatio` device pixels per logical pixel.
+    QImage renderImage(double pixelRatio = 1.0);
+    // Every curve's points as tab-separated text: a header of names, then x and y per point.
+    QString dataText() const;
+    // Copy image (PNG) and copy data to the clipboard.
+    void copyImage();
+    void copyData();
+    // The context menu as the user sees it at a right click.
+    QMenu* contextMenu();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void init();
+    void onChange(model::Change change);
+    void relayout();
+    void updateTicker();
+    void carryOut(const std::vector<Action>& actions);
+    void raise(int event, std::span<Variant> args);
+    QPointF dataPoint(QPointF pixel) const;
+
+    std::shared_ptr<model::Plot> plot_;
+    ObjectRef root_;
+    EventSink* sink_ = nullptr;
+    PlotRenderer renderer_;
+    Interaction interaction_;
+    Measurement measurement_;
+    QTimer ticker_;
+    QMenu* menu_ = nullptr;
+    bool eventsEnabled_ = false;
+    bool layoutPending_ = false;
+};
+
+} // namespace velograph::view

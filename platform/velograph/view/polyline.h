@@ -1,0 +1,55 @@
+#pragma once
+// A line through points, in pieces: a gap in the data (a value that is not a finite number)
+// ends one piece and the next finite value starts another.
+
+#include <QPointF>
+
+#include <cstddef>
+#include <vector>
+
+namespace velograph::view {
+
+struct Polyline {
+    std::vector<QPointF> points;      // all pieces, one after another
+    std::vector<std::size_t> starts;  // index in `points` where each piece begins
+
+    void clear()
+    {
+        points.clear();
+        starts.clear();
+    }
+    // Starts a new piece at the next point added.
+    void breakLine()
+    {
+        if (starts.empty() || starts.back() != points.size())
+            starts.push_back(points.size());
+    }
+    void add(QPointF p)
+    {
+        if (starts.empty())
+            starts.push_back(0);
+        points.push_back(p);
+    }
+    std::size_t pieceCount() const { return starts.size(); }
+    std::size_t pieceBegin(std::size_t k) const { return starts[k]; }
+    std::size_t pieceEnd(std::size_t k) const { return k + 1 < starts.size() ? starts[k + 1] : points.size(); }
+};
+
+} // namespace velograph::view
+
+class QPainter;
+class QRectF;
+
+namespace velograph::view {
+
+// Keeps the parts of `in` that lie inside `box`, cutting segments at its edges, so that points
+// millions of pixels away never reach the rasterizer while the visible slopes stay true.
+void clipPolyline(const Polyline& in, const QRectF& box, Polyline& out);
+
+// Strokes every piece of two or more points with the painter's pen.
+void strokePolyline(QPainter& painter, const Polyline& line);
+
+// True when every point lies within `box`.
+bool insideBox(const Polyline& line, const QRectF& box);
+
+} // namespace velograph::view

@@ -1,0 +1,157 @@
+// Decimation against the line through every point: the pyramid's answers against a plain scan,
+// and the pixels of both lines on a table of signals.
+#include "velograph/view/decimate.h"
+#include "velograph/view/min_max_pyramid.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <random>
+
+using namespace velograph::view;
+
+namespace {
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+MinMaxPyramid::Extent scan(const std::vector<double>& v, std::size_t first, std::size_t last)
+{
+    MinMaxPyramid::Extent e;
+    for (std::size_t i = first; i < last; ++i) {
+        if (!std::isfinite(v[i])) {
+            e.hasGap = true;
+            continue;
+        }
+        if (!e.finite || v[i] < e.min) {
+            e.min = v[i];
+            e.argMin = i;
+        }
+        if (!e.finite || v[i] > e.max) {
+            e.max = v[i];
+            e.argMax = i;
+        }
+        e.finite = true;
+    }
+    return e;
+}
+
+QImage render(const EvenSamples& s, const MinMaxPyramid* pyramid, QSize size, bool antialias)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    const QRectF area(0, 0, size.width(), size.height());
+    const double xMax = s.x0 + s.dx * double(s.y.size() - 1);
+    const ScaleMap x(s.x0, xMax, area.left(), area.right());
+    const ScaleMap y(-1.2, 1.2, area.bottom(), area.top());
+    Polyline line;
+    curveLine(s, pyramid, x, y, area.left(), area.right(), 1.0, antialias, line);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, antialias);
+    p.setClipRect(area);
+    p.setPen(QPen(QColor(255, 255, 0), 1.0));
+    strokePolyline(p, line);
+    return image;
+}
+
+double differingFraction(const QImage& a, const QImage& b)
+{
+    std::size_t differ = 0;
+    for (int row = 0; row < a.height(); ++row) {
+        const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(row));
+        const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(row));
+        for (int col = 0; col < a.width(); ++col)
+            differ += pa[col] != pb[col];
+    }
+    return double(differ) / (double(a.width()) * a.height());
+}
+
+std::vector<double> signal(std::size_t n, const std::function<double(std::size_t, std::mt19937&)>& f)
+{
+    std::mt19937 rng(7);
+    std::vector<double> v(n);
+    for (std::size_t i = 0; i < n; ++i)
+        v[i] = f(i, rng);
+    return v;
+}
+} // namespace
+
+TEST(MinMaxPyramid, AgreesWithAScanOnEveryKindOfRange)
+{
+    std::vector<double> v = signal(5000, [](std::size_t, std::mt19937& r) {
+        return std::uniform_real_distribution<double>(-1, 1)(r);
+    });
+    v[700] = NaN;
+    v[701] = std::numeric_limits<double>::infinity();
+    v[3000] = 5.0;
+    v[3001] = 5.0;  // a tie keeps the first index
+    MinMaxPyramid pyramid;
+    pyramid.build(v);
+    std::mt19937 rng(3);
+    std::vector<std::pair<std::size_t, std::size_t>> ranges{{0, 5000}, {0, 1}, {63, 65}, {64, 128},
+        {699, 702}, {2990, 3010}, {4999, 5000}, {10, 10}};
+    for (int k = 0; k < 200; ++k) {
+        std::size_t a = rng() % 5001;
+        std::size_t b = rng() % 5001;
+        ranges.emplace_back(std::min(a, b), std::max(a, b));
+    }
+    for (auto [first, last] : ranges) {
+        const auto want = scan(v, first, last);
+        const auto got = pyramid.query(v, first, last);
+        ASSERT_EQ(got.finite, want.finite) << first << ".." << last;
+        EXPECT_EQ(got.hasGap, want.hasGap) << first << ".." << last;
+        if (want.finite) {
+            EXPECT_EQ(got.min, want.min);
+            EXPECT_EQ(got.max, want.max);
+            EXPECT_EQ(got.argMin, want.argMin) << first << ".." << last;
+            EXPECT_EQ(got.argMax, want.argMax) << first << ".." << last;
+        }
+    }
+    const std::vector<double> gaps(300, NaN);
+    pyramid.build(gaps);
+    EXPECT_FALSE(pyramid.query(gaps, 0, 300).finite);
+}
+
+TEST(Decimation, LooksTheSameAsDrawingEveryPoint)
+{
+    using Gen = std::function<double(std::size_t, std::mt19937&)>;
+    struct Case {
+        const char* name;
+        std::size_t n;
+        Gen f;
+    };
+    std::normal_distribution<double> noise(0.0, 0.25);
+    const std::vector<Case> cases{
+        {"noise", 200000, [&](std::size_t, std::mt19937& r) { return noise(r); }},
+        {"noisy sine", 1000000,
+            [&](std::size_t i, std::mt19937& r) { return 0.6 * std::sin(double(i) * 2e-5) + 0.2 * noise(r); }},
+        {"single spike", 300000, [](std::size_t i, std::mt19937&) { return i == 123457 ? 1.0 : 0.0; }},
+        {"steps", 300000, [](std::size_t i, std::mt19937&) { return double((i / 25013) % 5) * 0.4 - 0.8; }},
+        {"nan gaps", 300000,
+            [&](std::size_t i, std::mt19937& r) {
+                return (i / 10007) % 3 == 1 || i % 997 == 0 ? NaN : std::sin(double(i) * 1e-4) + 0.1 * noise(r);
+            }},
+        {"ten million", 10000000,
+            [&](std::size_t i, std::mt19937& r) { return 0.7 * std::sin(double(i) * 1e-6) + 0.15 * noise(r); }},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> v = signal(c.n, c.f);
+        const EvenSamples s{0.0, 1.0, v};
+        MinMaxPyramid pyramid;
+        pyramid.build(v);
+        for (bool aa : {false, true}) {
+            const QImage every = render(s, nullptr, {600, 300}, aa);
+            const QImage reduced = render(s, &pyramid, {600, 300}, aa);
+            const double fraction = differingFraction(every, reduced);
+            if (getenv("VELO_DUMP")) {
+                every.save(QString("/tmp/dec_%1_%2_every.png").arg(c.name).arg(aa));
+                reduced.save(QString("/tmp/dec_%1_%2_reduced.png").arg(c.name).arg(aa));
+            }
+            RecordProperty(std::string(c.name) + (aa ? " antialiased" : " aliased"), std::to_string(fraction));
+            EXPECT_LT(fraction, aa ? 0.001 : 0.0001) << c.name << (aa ? " antialiased" : " aliased");
+        }
+    }
+}

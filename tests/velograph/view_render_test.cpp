@@ -1,0 +1,249 @@
+// What a person would see: small plots rendered offscreen, checked pixel by pixel where it matters.
+#include "velograph/view/plot_renderer.h"
+
+#include "velograph/model/plot.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+using namespace velograph;
+using model::AxisId;
+
+namespace {
+constexpr std::uint32_t Red = 0x000000FF;
+constexpr std::uint32_t Green = 0x0000FF00;
+constexpr std::uint32_t Blue = 0x00FF0000;
+constexpr std::uint32_t White = 0x00FFFFFF;
+
+// A plot of 0..10 on both axes over a 400 × 300 control.
+struct Fixture {
+    model::Plot plot;
+    view::PlotRenderer renderer;
+    QImage image;
+    int renders = 0;
+
+    Fixture()
+    {
+        plot.axis(AxisId::X).setRange({0, 10});
+        plot.axis(AxisId::Y).setRange({0, 10});
+        plot.setPlotArea(renderer.layout(plot, QSizeF(400, 300)));
+    }
+    QImage& render(const view::Measurement& m = {})
+    {
+        image = QImage(400, 300, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&image);
+        renderer.paint(p, plot, QSizeF(400, 300), QPalette(), m);
+        p.end();
+        if (const char* dir = std::getenv("VELO_DUMP"))
+            image.save(QString("%1/%2_%3.png").arg(dir, testing::UnitTest::GetInstance()->current_test_info()->name()).arg(++renders));
+        return image;
+    }
+    QPointF at(double x, double y) const
+    {
+        return {plot.valueToPixel(AxisId::X, x), plot.valueToPixel(AxisId::Y, y)};
+    }
+    QColor pixel(double x, double y) const
+    {
+        const QPointF p = at(x, y);
+        return image.pixelColor(int(std::floor(p.x())), int(std::floor(p.y())));
+    }
+    // Whether any pixel within `r` pixels of the data point has the colour's hue.
+    bool near(double x, double y, const QColor& want, int r = 1) const
+    {
+        const QPointF p = at(x, y);
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                if (close(image.pixelColor(int(p.x()) + dx, int(p.y()) + dy), want))
+                    return true;
+        return false;
+    }
+    static bool close(const QColor& a, const QColor& b, int tolerance = 60)
+    {
+        return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+            && std::abs(a.blue() - b.blue()) <= tolerance;
+    }
+    std::shared_ptr<model::Curve> curve(std::vector<double> y, double x0 = 0, double dx = 1)
+    {
+        return plot.curves().add("c", x0, dx, model::SpanSamples(y));
+    }
+    std::shared_ptr<model::Limit> limit(model::LimitList& list, std::vector<double> x, std::vector<double> y, int kind)
+    {
+        return list.add("L", model::SpanSamples(x), model::SpanSamples(y), kind, true, true);
+    }
+};
+
+const QColor black(0, 0, 0);
+} // namespace
+
+TEST(Render, CurvePixelsLieAlongItsPathInItsColour)
+{
+    Fixture f;
+    auto c = f.curve({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    c->data().color().set(Green);
+    f.render();
+    for (double x : {0.5, 2.5, 4.2, 6.0, 7.7})
+        EXPECT_TRUE(f.near(x, x + 1, QColor(0, 255, 0))) << x;
+    // Well below and well above the line, off the grid lines.
+    for (double x : {2.3, 5.3, 7.3})
+        EXPECT_TRUE(Fixture::close(f.pixel(x, x - 1.5), black, 5)) << x;
+    for (double x : {1.3, 3.3, 5.3})
+        EXPECT_TRUE(Fixture::close(f.pixel(x, x + 3.3), black, 5)) << x;
+}
+
+TEST(Render, CurveModesDrawTheirShapes)
+{
+    // Steps hold the value until the next point; sticks rise from zero.
+    Fixture steps;
+    auto s = steps.curve({2, 8}, 2, 6);
+    s->data().color().set(Green);
+    s->data().setMode(3);
+    steps.render();
+    EXPECT_TRUE(steps.near(5, 2, QColor(0, 255, 0)));    // flat at the first value
+    EXPECT_TRUE(steps.near(8, 5, QColor(0, 255, 0)));    // the rise at the second point's x
+    EXPECT_FALSE(steps.near(5, 5, QColor(0, 255, 0)));   // no diagonal
+
+    Fixture sticks;
+    auto k = sticks.curve({6}, 5, 1);
+    k->data().color().set(Green);
+    k->data().setMode(4);
+    sticks.render();
+    EXPECT_TRUE(sticks.near(5, 1, QColor(0, 255, 0)));
+    EXPECT_TRUE(sticks.near(5, 5.5, QColor(0, 255, 0)));
+    EXPECT_FALSE(sticks.near(5, 8, QColor(0, 255, 0)));
+}
+
+TEST(Render, FilledUpperLimitShadesAboveNotBelow)
+{
+    Fixture f;
+    auto l = f.limit(f.plot.limits(), {0, 10}, {5, 5}, 1);
+    l->data().color().set(Red);
+    l->data().setFillOutside(true);
+    l->data().setFillOpacity(160);
+    f.render();
+    const QColor above = f.pixel(5, 8);
+    EXPECT_GT(above.red(), 100);
+    EXPECT_LT(above.green(), 30);
+    EXPECT_TRUE(Fixture::close(f.pixel(5, 3), black, 5));
+    EXPECT_TRUE(Fixture::close(f.pixel(5, 0.5), black, 5));
+}
+
+TEST(Render, MainSwitchFillsTheBandBetweenLimits)
+{
+    Fixture off;
+    off.limit(off.plot.limits(), {0, 10}, {8, 8}, 1);
+    off.limit(off.plot.limits(), {0, 10}, {2, 2}, 2);
+    off.render();
+    EXPECT_TRUE(Fixture::close(off.pixel(5, 5), black, 5));
+
+    Fixture on;
+    on.limit(on.plot.limits(), {0, 10}, {8, 8}, 1);
+    on.limit(on.plot.limits(), {0, 10}, {2, 2}, 2);
+    on.plot.mainSwitch().setOn(true);
+    on.render();
+    const QColor inside = on.pixel(5, 5);
+    EXPECT_GT(inside.green(), 40);
+    EXPECT_LT(inside.red(), 10);
+    EXPECT_TRUE(Fixture::close(on.pixel(5, 9), black, 5));
+    EXPECT_TRUE(Fixture::close(on.pixel(5, 1), black, 5));
+}
+
+TEST(Render, ArrowsPointWhereTheirAngleSays)
+{
+    struct Case {
+        double angle;
+        bool tangent;
+        double dx, dy;  // data direction the arrow must go
+    };
+    for (const Case& c : {Case{0, false, 1, 0}, Case{0, true, 0, 1}, Case{M_PI / 2, false, 0, 1}, Case{M_PI, false, -1, 0}}) {
+        Fixture f;
+        auto m = f.plot.markers().add(5, 5, White, 0);
+        m->arrow().setLength(3);
+        m->arrow().setAngle(c.angle);
+        m->arrow().setTangent(c.tangent);
+        f.render();
+        const QColor white(255, 255, 255);
+        EXPECT_TRUE(f.near(5 + c.dx * 1.5, 5 + c.dy * 1.5, white)) << c.angle << c.tangent;
+        EXPECT_FALSE(f.near(5 - c.dx * 1.5, 5 - c.dy * 1.5, white)) << c.angle << c.tangent;
+        EXPECT_FALSE(f.near(5 + c.dy * 1.5, 5 + c.dx * 1.5, white, 2)) << c.angle << c.tangent;
+    }
+}
+
+TEST(Render, ArrowHeadSitsAtTheFarEndOrAtTheMarker)
+{
+    // The head is wider than the shaft: count lit pixels across the arrow near each end.
+    auto widthAcross = [](Fixture& f, double x) {
+        const QPointF p = f.at(x, 5);
+        int lit = 0;
+        for (int dy = -6; dy <= 6; ++dy)
+            lit += f.image.pixelColor(int(p.x()), int(p.y()) + dy).lightness() > 100;
+        return lit;
+    };
+    for (int direction : {1, 2, 0}) {
+        Fixture f;
+        auto m = f.plot.markers().add(2, 5, White, 0);
+        m->arrow().setLength(6);
+        m->arrow().setDirection(direction);
+        f.render();
+        const int nearMarker = widthAcross(f, 2.15);
+        const int nearEnd = widthAcross(f, 7.85);
+        if (direction == 1)
+            EXPECT_GT(nearEnd, nearMarker + 1);
+        else if (direction == 2)
+            EXPECT_GT(nearMarker, nearEnd + 1);
+        else
+            EXPECT_EQ(nearMarker, nearEnd);
+    }
+}
+
+TEST(Render, LowContrastMarkerGetsAnOutline)
+{
+    Fixture f;
+    f.plot.markers().add(5, 5, Blue, 12);
+    f.render();
+    // Around the blue disc there is a light ring; a white marker gets none.
+    bool ring = false;
+    const QPointF p = f.at(5, 5);
+    for (int dx = 3; dx <= 6; ++dx)
+        ring = ring || f.image.pixelColor(int(p.x()) + dx, int(p.y())).lightness() > 120;
+    EXPECT_TRUE(ring);
+    EXPECT_TRUE(f.near(5, 5, QColor(0, 0, 255), 0));
+}
+
+TEST(Render, PointsOutsideTheirLimitsAreMarked)
+{
+    Fixture f;
+    auto c = f.curve({3, 3, 3, 9, 3, 3, 3}, 2, 1);
+    c->data().color().set(White);
+    f.limit(f.plot.limits(), {0, 10}, {7, 7}, 1);
+    f.render();
+    EXPECT_TRUE(f.near(5, 9, QColor(255, 0, 0)));
+    EXPECT_FALSE(f.near(3, 3, QColor(255, 0, 0), 2));
+    EXPECT_FALSE(f.near(7, 3, QColor(255, 0, 0), 2));
+}
+
+TEST(Render, NonFiniteAndEnormousValuesNeitherCrashNorSmear)
+{
+    Fixture f;
+    const double inf = INFINITY;
+    auto c = f.curve({1, NAN, 5, inf, -inf, 1e300, -1e300, 5, 5, 1e-300});
+    c->data().color().set(Green);
+    f.plot.markers().add(1e300, 5, White, 5);
+    f.render();
+    // From 1e300 to -1e300 is a vertical line half way; from -1e300 up to the next point ends there.
+    EXPECT_TRUE(f.near(7.5, 5, QColor(0, 255, 0)));
+    EXPECT_TRUE(f.near(5.5, 8, QColor(0, 255, 0)));
+    EXPECT_TRUE(f.near(7, 2, QColor(0, 255, 0)));
+    EXPECT_FALSE(f.near(6.3, 5, QColor(0, 255, 0), 3));
+    // Equal minimum and maximum still map.
+    f.plot.axis(AxisId::Y).setRange({3, 3});
+    f.plot.axis(AxisId::X).setRange({0, 0});
+    f.render();
+    EXPECT_TRUE(std::isfinite(f.plot.valueToPixel(AxisId::Y, 3)));
+}

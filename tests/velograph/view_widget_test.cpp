@@ -1,0 +1,198 @@
+// The widget from synthetic mouse and key input: what it raises, when, and what it shows.
+#include "velograph/view/plot_widget.h"
+
+#include "velograph/dispatch/events.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace velograph;
+using model::AxisId;
+
+namespace {
+struct Raised {
+    int event;
+    std::vector<double> numbers;  // numeric arguments, by-reference ones as they arrived
+};
+
+// Records every event; a handler may answer a DistanceText.
+class Recorder final : public EventSink {
+public:
+    std::vector<Raised> raised;
+    std::function<std::string(std::span<Variant>)> distanceText;
+
+    void raise(int event, std::span<Variant> args) override
+    {
+        Raised r{event, {}};
+        for (Variant& a : args) {
+            const Variant& v = a.target();
+            if (v.type() == VarType::I4)
+                r.numbers.push_back(v.i4());
+            else if (v.type() == VarType::R8)
+                r.numbers.push_back(v.r8());
+        }
+        if (event == velograph::event::DistanceText && distanceText)
+            args[8].target() = Variant(distanceText(args));
+        raised.push_back(std::move(r));
+    }
+    std::vector<Raised> of(int event) const
+    {
+        std::vector<Raised> out;
+        for (const Raised& r : raised)
+            if (r.event == event)
+                out.push_back(r);
+        return out;
+    }
+};
+
+struct WidgetFixture {
+    view::PlotWidget widget;
+    Recorder sink;
+
+    WidgetFixture()
+    {
+        widget.resize(400, 300);
+        widget.plot()->axis(AxisId::X).setRange({0, 100});
+        widget.plot()->axis(AxisId::Y).setRange({-50, 50});
+        widget.setEventSink(&sink);
+        widget.setEventsEnabled(true);
+    }
+    void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held,
+        Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QMouseEvent e(type, at, widget.mapToGlobal(at), button, held, mods);
+        QApplication::sendEvent(&widget, &e);
+    }
+    void key(Qt::Key k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &e);
+    }
+};
+} // namespace
+
+TEST(PlotWidget, PointerMoveReportsControlPixels)
+{
+    WidgetFixture f;
+    f.mouse(QEvent::MouseMove, {123, 45}, Qt::NoButton, Qt::NoButton);
+    f.mouse(QEvent::MouseMove, {200.6, 10.2}, Qt::NoButton, Qt::NoButton, Qt::ShiftModifier);
+    const auto moves = f.sink.of(event::PointerMove);
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].numbers, (std::vector<double>{0, 0, 123, 45}));
+    EXPECT_EQ(moves[1].numbers, (std::vector<double>{0, 1, 201, 10}));
+}
+
+TEST(PlotWidget, MeasuringDragRaisesBothDataPointsAndShowsTheAnswer)
+{
+    WidgetFixture f;
+    f.sink.distanceText = [](std::span<Variant> args) {
+        return "Distance = " + std::to_string(int(args[3].r8() - args[2].r8())) + " km";
+    };
+    const model::Plot& plot = *f.widget.plot();
+    const QPointF a(100, 100), b(250, 180);
+    f.mouse(QEvent::MouseButtonPress, a, Qt::RightButton, Qt::RightButton);
+    f.mouse(QEvent::MouseMove, a + QPointF(1, 1), Qt::NoButton, Qt::RightButton);  // still a click
+    EXPECT_TRUE(f.sink.of(event::DistanceText).empty());
+    f.mouse(QEvent::MouseMove, b, Qt::NoButton, Qt::RightButton);
+    const auto texts = f.sink.of(event::DistanceText);
+    ASSERT_EQ(texts.size(), 1u);
+    const std::vector<double>& n = texts[0].numbers;
+    ASSERT_EQ(n.size(), 8u);
+    EXPECT_EQ(n[0], 2);  // right button
+    EXPECT_DOUBLE_EQ(n[2], plot.pixelToValue(AxisId::X, a.x()));
+    EXPECT_DOUBLE_EQ(n[3], plot.pixelToValue(AxisId::X, b.x()));
+    EXPECT_DOUBLE_EQ(n[4], plot.pixelToValue(AxisId::Y, a.y()));
+    EXPECT_DOUBLE_EQ(n[5], plot.pixelToValue(AxisId::Y, b.y()));
+    EXPECT_EQ(n[6], 250);
+    EXPECT_EQ(n[7], 180);
+    const std::string want = "Distance = " + std::to_string(int(n[3] - n[2])) + " km";
+    EXPECT_EQ(f.widget.measurement().text.toStdString(), want);
+    EXPECT_TRUE(f.widget.measurement().shown);
+    f.mouse(QEvent::MouseButtonRelease, b, Qt::RightButton, Qt::NoButton);
+    EXPECT_TRUE(f.widget.measurement().shown);  // stays to be read
+
+    // Without a handler the readout is the distance in data units.
+    WidgetFixture g;
+    g.widget.setEventSink(nullptr);
+    g.mouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    g.mouse(QEvent::MouseMove, {130, 140}, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+    const double dx = g.widget.plot()->pixelToValue(AxisId::X, 130) - g.widget.plot()->pixelToValue(AxisId::X, 100);
+    const double dy = g.widget.plot()->pixelToValue(AxisId::Y, 140) - g.widget.plot()->pixelToValue(AxisId::Y, 100);
+    EXPECT_NEAR(g.widget.measurement().text.toDouble(), std::hypot(dx, dy), 1e-9);
+}
+
+TEST(PlotWidget, BitmapModeRaisesSettingChangedOnlyForTheUser)
+{
+    WidgetFixture f;
+    f.widget.plot()->bitmapMode().setOn(true);  // as the object model does
+    EXPECT_TRUE(f.sink.of(event::SettingChanged).empty());
+    f.key(Qt::Key_B);
+    ASSERT_EQ(f.sink.of(event::SettingChanged).size(), 1u);
+    EXPECT_EQ(f.sink.of(event::SettingChanged)[0].numbers, (std::vector<double>{10}));
+    EXPECT_FALSE(f.widget.plot()->bitmapMode().on());
+    // The context menu's entry does the same and shows the mode.
+    QMenu* menu = f.widget.contextMenu();
+    QAction* bitmap = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->isCheckable())
+            bitmap = a;
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_FALSE(bitmap->isChecked());
+    bitmap->trigger();
+    EXPECT_TRUE(f.widget.plot()->bitmapMode().on());
+    EXPECT_EQ(f.sink.of(event::SettingChanged).size(), 2u);
+}
+
+TEST(PlotWidget, NothingIsRaisedBeforeEventsAreEnabled)
+{
+    WidgetFixture f;
+    f.widget.setEventsEnabled(false);
+    f.widget.plot()->ticker().setInterval(5);
+    f.widget.plot()->ticker().setEnabled(true);
+    f.mouse(QEvent::MouseMove, {50, 50}, Qt::NoButton, Qt::NoButton);
+    f.key(Qt::Key_B);
+    EXPECT_TRUE(f.sink.raised.empty());
+    EXPECT_FALSE(f.widget.tickerRunning());
+    f.widget.setEventsEnabled(true);
+    EXPECT_TRUE(f.widget.tickerRunning());
+    f.widget.plot()->ticker().setEnabled(false);
+    EXPECT_FALSE(f.widget.tickerRunning());
+}
+
+TEST(PlotWidget, WheelPanAndDoubleClickMoveTheView)
+{
+    WidgetFixture f;
+    model::Plot& plot = *f.widget.plot();
+    const QPointF centre(200, 150);
+    const double under = plot.pixelToValue(AxisId::X, centre.x());
+    QWheelEvent wheel(centre, f.widget.mapToGlobal(centre), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&f.widget, &wheel);
+    EXPECT_LT(plot.viewRange(AxisId::X).span(), 100.0);
+    EXPECT_NEAR(plot.pixelToValue(AxisId::X, centre.x()), under, 1e-9);  // zoomed around the pointer
+
+    const double before = plot.pixelToValue(AxisId::X, 100);
+    f.mouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
+    f.mouse(QEvent::MouseMove, {140, 100}, Qt::NoButton, Qt::LeftButton);
+    f.mouse(QEvent::MouseButtonRelease, {140, 100}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(plot.pixelToValue(AxisId::X, 140), before, 1e-9);  // the content follows the pointer
+
+    f.mouse(QEvent::MouseButtonDblClick, {140, 100}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(plot.viewRange(AxisId::X), (model::Range{0, 100}));
+}
+
+TEST(PlotWidget, CopyDataIsTabSeparated)
+{
+    WidgetFixture f;
+    const std::vector<double> y{1.5, -2};
+    f.widget.plot()->curves().add("Curve1", 10, 0.5, model::SpanSamples(y));
+    EXPECT_EQ(f.widget.dataText().toStdString(), "Curve1 X\tCurve1 Y\n10\t1.5\n10.5\t-2\n");
+}
