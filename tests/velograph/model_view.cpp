@@ -165,3 +165,50 @@ TEST(Rescale, SpansCurvesLimitsWithOffsetsAndMarkersWithHeadRoomOnY)
 
 } // namespace
 } // namespace velograph::model
+
+namespace velograph::model {
+namespace {
+
+TEST(Settings, StoredSettingsAreAppliedWithoutCountingAsTheProgramsOwn)
+{
+    PlotSettings settings;
+    settings.texts[2] = {"Y-Axis", "Lucida Console"};
+    settings.axes[0] = {0.19, 21, "%x\\n%X"};
+    settings.axes[2] = {-10, 10, "%x"};
+    Plot plot;
+    plot.apply(settings);
+    EXPECT_EQ(plot.texts().item(2).text(), "Y-Axis");
+    EXPECT_EQ(plot.texts().item(2).fontFamily(), "Lucida Console");
+    EXPECT_EQ(plot.axis(AxisId::X).range(), (Range{0.19, 21}));
+    EXPECT_EQ(plot.axis(AxisId::X).format(), "%x\\n%X");
+    EXPECT_EQ(plot.viewRange(AxisId::X), (Range{0.19, 21}));
+    // The Y1 axis shows once a program uses it, not because the stored settings give it a range.
+    EXPECT_FALSE(plot.y1Used());
+    plot.axis(AxisId::Y1).setMaximum(20);
+    EXPECT_TRUE(plot.y1Used());
+}
+
+} // namespace
+} // namespace velograph::model
+
+namespace velograph::model {
+namespace {
+
+TEST(BitmapModeSwitch, RefitsPicturesButKeepsAZoomWithoutThem)
+{
+    Plot plot;
+    plot.setPlotArea({0, 0, 200, 100});
+    plot.zoom(2, 100, 50);
+    plot.setBitmapModeByUser(true);
+    EXPECT_TRUE(plot.userView());
+
+    plot.setImageLoader(std::make_shared<FakeLoader>(ImageSize{100, 100}));
+    plot.pictures().add("map", "/m.png", 0, 0, 1, 1);
+    plot.zoom(2, 100, 50);
+    plot.bitmapMode().setOn(false);
+    EXPECT_FALSE(plot.userView());
+    EXPECT_EQ(plot.viewRange(AxisId::X), (Range{0, 100}));
+}
+
+} // namespace
+} // namespace velograph::model
