@@ -6,7 +6,7 @@
 #include "maskwatch/form1.h"
 #include "shell/plot_binding.h"
 
-#include "allocation_counter.h"
+#include "allocation_report.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -5,7 +5,7 @@
 #include "velograph/dispatch/control.h"
 #include "velograph/model/plot.h"
 
-#include "allocation_counter.h"
+#include "allocation_report.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // curve, the verdict, and the pixel/value map under the pointer, with the heap allocations each
 // makes per iteration.
 
-#include "allocation_counter.h"
+#include "allocation_report.h"
 
 #include "velograph/dispatch/control.h"
 #include "velograph/model/plot.h"

@@ -59,12 +59,15 @@ TEST(Allocation, AMeasurementCycleAllocatesNothingAfterTheFirst)
         return invoke(curve, 2, Kind::Get).boolean();
     };
 
+    // The first cycle makes the curve: counted, so the counter is known to be in place.
+    const long first = tools::allocationCount();
     cycle(0);
-    const std::size_t before = velograph::test::allocations.load();
+    const long before = tools::allocationCount();
+    EXPECT_GT(before - first, 0);
     bool within = true;
     for (int n = 1; n <= 50; ++n)
         within = cycle(n) && within;
-    EXPECT_EQ(velograph::test::allocations.load() - before, 0u);
+    EXPECT_EQ(tools::allocationCount() - before, 0);
     EXPECT_TRUE(within);
     EXPECT_EQ(plot->curves().count(), 1u);
 }

@@ -21,17 +21,11 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
-namespace bench {
+namespace tools {
 
 long allocationCount()
 {
     return allocations.load(std::memory_order_relaxed);
 }
 
-void reportAllocations(benchmark::State& state, long before)
-{
-    state.counters["allocs/iter"] = benchmark::Counter(
-        static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
-}
-
-} // namespace bench
+} // namespace tools
