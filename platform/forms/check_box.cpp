@@ -2,18 +2,9 @@
 
 #include "forms/errors.h"
 
-#include <QCheckBox>
+#include "forms/two_state_check_box.h"
 
 namespace forms {
-
-namespace {
-
-std::int16_t valueOf(Qt::CheckState state)
-{
-    return state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0;
-}
-
-}  // namespace
 
 CheckBox::CheckBox(Form& form, std::string_view name)
     : Control(form, name, WidgetKind::CheckBox), reported_(valueOf(box()->checkState()))
@@ -35,7 +26,7 @@ void CheckBox::Value(std::int16_t value)
             + " is not a check box value (0 clear, 1 checked, 2 greyed)");
     if (value == Value())
         return;
-    box()->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    box()->setCheckState(checkStateOf(value));
     if (value != 2)
         box()->setTristate(false);  // the greyed state stays the program's to set
     changed(EventClass::Nested);

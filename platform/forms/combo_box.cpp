@@ -1,6 +1,7 @@
 #include "forms/combo_box.h"
 
 #include "forms/checked.h"
+#include "forms/widget_builder.h"
 
 #include <QComboBox>
 
@@ -16,15 +17,7 @@ ComboBox::ComboBox(Form& form, std::string_view name) : Control(form, name, Widg
 
 std::string ComboBox::Text() const { return combo()->currentText().toStdString(); }
 
-void ComboBox::Text(const std::string& text)
-{
-    const QString value = QString::fromStdString(text);
-    // Keep the current entry on a matching one, so that the arrow keys step on from there.
-    const int index = combo()->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        combo()->setCurrentIndex(index);
-    combo()->setEditText(value);
-}
+void ComboBox::Text(const std::string& text) { showComboText(*combo(), QString::fromStdString(text)); }
 
 void ComboBox::AddItem(const std::string& item) { combo()->addItem(QString::fromStdString(item)); }
 

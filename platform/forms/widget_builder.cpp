@@ -59,9 +59,7 @@ QWidget* buildLabel(const WidgetDesign& design, QWidget* parent)
 QWidget* buildCheckBox(const WidgetDesign& design, QWidget* parent)
 {
     auto* box = new TwoStateCheckBox(text(design.caption), parent);
-    box->setCheckState(design.value == 1 ? Qt::Checked
-            : design.value == 2          ? Qt::PartiallyChecked
-                                         : Qt::Unchecked);
+    box->setCheckState(checkStateOf(design.value));
     return box;
 }
 
@@ -73,10 +71,7 @@ QWidget* buildComboBox(const WidgetDesign& design, QWidget* parent)
     combo->setCompleter(nullptr);  // typing shows exactly what was typed, no completion
     for (const auto& item : design.items)
         combo->addItem(text(item));
-    const int index = combo->findText(text(design.caption), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        combo->setCurrentIndex(index);
-    combo->setEditText(text(design.caption));
+    showComboText(*combo, text(design.caption));
     combo->lineEdit()->installEventFilter(new SwallowReturn(combo));
     return combo;
 }
@@ -117,6 +112,14 @@ QWidget* buildWidget(const WidgetDesign& design, QWidget* parent, const Session&
     }
     widget->setObjectName(text(design.name));
     return widget;
+}
+
+void showComboText(QComboBox& combo, const QString& text)
+{
+    const int index = combo.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        combo.setCurrentIndex(index);
+    combo.setEditText(text);
 }
 
 }  // namespace forms
