@@ -7,26 +7,15 @@ namespace forms::test {
 FormDesign testDesign()
 {
     FormDesign design{"Test window", 8430, 4275, {}};
-    auto add = [&](WidgetKind kind, std::string name, std::string caption, float l, float t, float w, float h,
-                   int tab) {
-        WidgetDesign widget;
-        widget.kind = kind;
-        widget.name = std::move(name);
-        widget.caption = std::move(caption);
-        widget.left = l;
-        widget.top = t;
-        widget.width = w;
-        widget.height = h;
-        widget.tabOrder = tab;
-        design.widgets.push_back(widget);
-        return &design.widgets.back();
+    design.widgets = {
+        {.kind = WidgetKind::Host, .name = "Velograph1", .left = 120, .top = 960, .width = 8295, .height = 3255, .tabOrder = 5},
+        {.kind = WidgetKind::CommandButton, .name = "Command1", .caption = "Stop", .left = 6480, .top = 0, .width = 855, .height = 375, .tabOrder = 2},
+        {.kind = WidgetKind::CheckBox, .name = "Check1", .caption = "Floating mask", .left = 3960, .top = 120, .width = 1335, .height = 195, .tabOrder = 1},
+        {.kind = WidgetKind::Label, .name = "Label1", .caption = "Verdict=?", .left = 7560, .top = 0, .width = 855, .height = 255, .tabOrder = 3},
+        {.kind = WidgetKind::ListBox, .name = "List1", .left = 0, .top = 0, .width = 1695, .height = 1000, .tabOrder = 4, .items = {"first"}},
+        {.kind = WidgetKind::ComboBox, .name = "Combo1", .caption = "Out", .left = 2520, .top = 0, .width = 1215, .height = 315, .tabOrder = 0,
+            .items = {"None", "Out", "In"}},
     };
-    add(WidgetKind::Host, "Velograph1", "", 120, 960, 8295, 3255, 5);
-    add(WidgetKind::CommandButton, "Command1", "Stop", 6480, 0, 855, 375, 2);
-    add(WidgetKind::CheckBox, "Check1", "Floating mask", 3960, 120, 1335, 195, 1);
-    add(WidgetKind::Label, "Label1", "Verdict=?", 7560, 0, 855, 255, 3);
-    add(WidgetKind::ListBox, "List1", "", 0, 0, 1695, 1000, 4)->items = {"first"};
-    add(WidgetKind::ComboBox, "Combo1", "Out", 2520, 0, 1215, 315, 0)->items = {"None", "Out", "In"};
     return design;
 }
 

@@ -11,23 +11,12 @@ namespace {
 FormDesign design()
 {
     FormDesign window{"Probe window", 3300, 1500, {}};
-    auto add = [&](WidgetKind kind, std::string name, std::string caption, float left, float top, float width,
-                   float height) {
-        WidgetDesign widget;
-        widget.kind = kind;
-        widget.name = std::move(name);
-        widget.caption = std::move(caption);
-        widget.left = left;
-        widget.top = top;
-        widget.width = width;
-        widget.height = height;
-        widget.tabOrder = static_cast<int>(window.widgets.size());
-        window.widgets.push_back(widget);
+    window.widgets = {
+        {.kind = WidgetKind::CommandButton, .name = "Command1", .caption = "Paint", .left = 120, .top = 120, .width = 975, .height = 375, .tabOrder = 0},
+        {.kind = WidgetKind::CommandButton, .name = "Command2", .caption = "Message", .left = 120, .top = 600, .width = 975, .height = 375, .tabOrder = 1},
+        {.kind = WidgetKind::CommandButton, .name = "Command3", .caption = "Fail", .left = 120, .top = 1080, .width = 975, .height = 375, .tabOrder = 2},
+        {.kind = WidgetKind::Label, .name = "Label1", .left = 1500, .top = 120, .width = 1500, .height = 900, .tabOrder = 3},
     };
-    add(WidgetKind::CommandButton, "Command1", "Paint", 120, 120, 975, 375);
-    add(WidgetKind::CommandButton, "Command2", "Message", 120, 600, 975, 375);
-    add(WidgetKind::CommandButton, "Command3", "Fail", 120, 1080, 975, 375);
-    add(WidgetKind::Label, "Label1", "", 1500, 120, 1500, 900);
     return window;
 }
 
