@@ -26,8 +26,6 @@ public:
     // Directs the next writes into `sink`, refusing (as a write error) anything past `limit` bytes.
     void setSink(std::vector<std::uint8_t>* sink, std::size_t limit);
 
-    std::size_t inputSize() const { return size_; }
-
 private:
     // First member, so that libmspack's `mspack_system*` converts back to the owner.
     mspack_system system_;
