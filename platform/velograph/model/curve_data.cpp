@@ -74,20 +74,23 @@ void CurveData::setData(double x0, double dx, const Samples& y)
     if (role_ == DataRole::Limit) {
         if (dx < 0)
             throw ModelError("dx " + numberText(dx) + " is negative: a limit's x must not decrease");
-        // Checked in a copy, so that a refused array leaves the limit as it was.
+        // Checked in a copy, so that a refused array leaves the limit as it was; the copy is
+        // then the limit's.
         std::vector<double> ys(y.size());
         y.copyTo(ys);
         for (std::size_t i = 0; i < ys.size(); ++i)
             if (!std::isfinite(ys[i]))
                 throw ModelError("y[" + std::to_string(i) + "] " + numberText(ys[i]) + " is not a finite number");
+        y_ = std::move(ys);
+    } else {
+        // resize keeps the storage when the count is unchanged, so a steady stream of
+        // equal-sized data allocates nothing.
+        y_.resize(y.size());
+        y.copyTo(y_);
     }
     x0_ = x0;
     dx_ = dx;
     xs_.clear();
-    // resize keeps the storage when the count is unchanged, so a steady stream of equal-sized
-    // data allocates nothing.
-    y_.resize(y.size());
-    y.copyTo(y_);
     changed();
 }
 
