@@ -3,9 +3,9 @@
 
 #include "velograph/dispatch/control.h"
 #include "velograph/dispatch/object.h"
+#include "velograph/model/number_text.h"
 #include "velograph/model/plot.h"
 
-#include <charconv>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -35,15 +35,11 @@ inline ObjectRef get(const ObjectRef& object, std::initializer_list<int> path)
 // "Object CurveData".
 inline std::string describe(const Variant& v)
 {
-    const auto number = [](double d) {
-        char buffer[32];
-        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, d).ptr);
-    };
     switch (v.type()) {
     case VarType::Empty: return "Empty";
     case VarType::I2: return "I2 " + std::to_string(v.i2());
     case VarType::I4: return "I4 " + std::to_string(v.i4());
-    case VarType::R8: return "R8 " + number(v.r8());
+    case VarType::R8: return "R8 " + model::numberText(v.r8());
     case VarType::Bool: return v.boolean() ? "Boolean true" : "Boolean false";
     case VarType::String: return "String " + v.string();
     case VarType::Object: return "Object " + std::string(v.object()->typeName());

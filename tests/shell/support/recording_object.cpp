@@ -2,9 +2,9 @@
 
 #include "shell/member_table.h"
 #include "velograph/dispatch/error.h"
+#include "velograph/model/number_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 #include <map>
 
@@ -93,13 +93,6 @@ private:
     std::string path_;
 };
 
-std::string number(double v)
-{
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, end);
-}
-
 template <class Range, class Each>
 std::string list(std::string_view prefix, const Range& values, Each each)
 {
@@ -125,10 +118,10 @@ std::string describe(const velograph::Variant& v)
     case VarType::Empty: return "Empty";
     case VarType::I2: return "I2 " + std::to_string(v.i2());
     case VarType::I4: return "I4 " + std::to_string(v.i4());
-    case VarType::R8: return "R8 " + number(v.r8());
+    case VarType::R8: return "R8 " + velograph::model::numberText(v.r8());
     case VarType::Bool: return v.boolean() ? "B true" : "B false";
     case VarType::String: return "S \"" + v.string() + "\"";
-    case VarType::DoubleArray: return list("A", v.doubles().values(), number);
+    case VarType::DoubleArray: return list("A", v.doubles().values(), velograph::model::numberText);
     case VarType::VariantArray: return list("V", v.variants(), describe);
     case VarType::Object: {
         if (auto* r = dynamic_cast<const RecordingObject*>(v.object().get())) {
