@@ -48,9 +48,8 @@ CurveObject::CurveObject(std::shared_ptr<model::Plot> plot, std::shared_ptr<mode
 
 const std::shared_ptr<CurveObject>& CurveListObject::item(std::size_t index)
 {
-    while (items_.size() < list().count())
-        items_.push_back(std::make_shared<CurveObject>(plot_, list().item(items_.size())));
-    return items_[index];
+    return items_.at(index, list().count(),
+        [&](std::size_t i) { return std::make_shared<CurveObject>(plot_, list().item(i)); });
 }
 
 const std::shared_ptr<CurveObject>& CurveListObject::add(std::string name, double x0, double dx, const model::Samples& y)

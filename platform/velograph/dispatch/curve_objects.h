@@ -2,13 +2,13 @@
 // The curve list and its curves, in the object model.
 
 #include "curve_data_object.h"
+#include "item_objects.h"
 #include "limit_objects.h"
 #include "member_table.h"
 
 #include "velograph/model/plot.h"
 
 #include <memory>
-#include <vector>
 
 namespace velograph::dispatch {
 
@@ -44,7 +44,7 @@ public:
 
 private:
     std::shared_ptr<model::Plot> plot_;
-    std::vector<std::shared_ptr<CurveObject>> items_;
+    ItemObjects<CurveObject> items_;
 };
 
 } // namespace velograph::dispatch

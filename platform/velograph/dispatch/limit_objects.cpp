@@ -52,10 +52,9 @@ LimitObject::LimitObject(std::shared_ptr<model::Limit> limit, const std::shared_
 
 const std::shared_ptr<LimitObject>& LimitListObject::item(std::size_t index)
 {
-    // Limits reach the model only through add, but a list may hold limits made before its object.
-    while (items_.size() < list_->count())
-        items_.push_back(std::make_shared<LimitObject>(list_->item(items_.size()), list_));
-    return items_[index];
+    // A list may hold limits made before its object.
+    return items_.at(index, list_->count(),
+        [&](std::size_t i) { return std::make_shared<LimitObject>(list_->item(i), list_); });
 }
 
 const std::shared_ptr<LimitObject>& LimitListObject::add(std::string name, const model::Samples& x,

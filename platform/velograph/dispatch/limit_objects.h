@@ -2,12 +2,12 @@
 // Limit lists and limits, in the object model.
 
 #include "curve_data_object.h"
+#include "item_objects.h"
 #include "member_table.h"
 
 #include "velograph/model/limit_list.h"
 
 #include <memory>
-#include <vector>
 
 namespace velograph::dispatch {
 
@@ -42,7 +42,7 @@ public:
 
 private:
     std::shared_ptr<model::LimitList> list_;
-    std::vector<std::shared_ptr<LimitObject>> items_;
+    ItemObjects<LimitObject> items_;
 };
 
 } // namespace velograph::dispatch

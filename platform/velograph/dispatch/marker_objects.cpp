@@ -73,9 +73,8 @@ MarkerObject::MarkerObject(std::shared_ptr<model::Marker> marker)
 
 const std::shared_ptr<MarkerObject>& MarkerListObject::item(std::size_t index)
 {
-    while (items_.size() < list_.count())
-        items_.push_back(std::make_shared<MarkerObject>(list_.item(items_.size())));
-    return items_[index];
+    return items_.at(index, list_.count(),
+        [&](std::size_t i) { return std::make_shared<MarkerObject>(list_.item(i)); });
 }
 
 const std::shared_ptr<MarkerObject>& MarkerListObject::add(double x, double y, std::uint32_t color, int style)

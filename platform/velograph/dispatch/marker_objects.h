@@ -2,12 +2,12 @@
 // The marker list, its markers and their arrows, in the object model.
 
 #include "color_objects.h"
+#include "item_objects.h"
 #include "member_table.h"
 
 #include "velograph/model/marker_list.h"
 
 #include <memory>
-#include <vector>
 
 namespace velograph::dispatch {
 
@@ -55,7 +55,7 @@ public:
 private:
     std::shared_ptr<void> owner_;
     model::MarkerList& list_;
-    std::vector<std::shared_ptr<MarkerObject>> items_;
+    ItemObjects<MarkerObject> items_;
 };
 
 } // namespace velograph::dispatch
