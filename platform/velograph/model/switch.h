@@ -14,13 +14,7 @@ public:
 
     // Off by default.
     bool on() const { return on_; }
-    void setOn(bool on)
-    {
-        if (on_ == on)
-            return;
-        on_ = on;
-        context_->notify(change_);
-    }
+    void setOn(bool on) { setOn(on, change_); }
     // The same, reported as another kind of change (the user's, from the view).
     void setOn(bool on, Change change)
     {
