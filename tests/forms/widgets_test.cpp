@@ -1,5 +1,6 @@
 #include "test_window.h"
 
+#include "allocation_counter.h"
 #include "forms/colors.h"
 #include "forms/message_box.h"
 
@@ -46,6 +47,24 @@ TEST_F(WidgetsTest, LabelBackColorTakesBgrValuesAndSystemColours)
     for (std::uint32_t bad : {0x8000001Fu, 0x01000000u, 0xFFFFFFFFu})
         EXPECT_THROW(form->Label1.BackColor(bad), InvalidValueError) << std::hex << bad;
     EXPECT_EQ(form->Label1.BackColor(), 0x80000008u);
+}
+
+TEST_F(WidgetsTest, LabelShowingWhatItShowsAlreadyAllocatesNothing)
+{
+    // A program sets its verdict label on every tick, mostly to what it shows already.
+    form->Label1.Caption("Pass");
+    form->Label1.BackColor(65280);
+    const long before = tools::allocationCount();
+    for (int i = 0; i < 100; ++i) {
+        form->Label1.Caption("Pass");
+        form->Label1.BackColor(65280);
+    }
+    EXPECT_EQ(tools::allocationCount() - before, 0);
+    form->Label1.Caption("FAIL");
+    form->Label1.BackColor(255);
+    EXPECT_GT(tools::allocationCount() - before, 0);
+    EXPECT_EQ(form->Label1.Caption(), "FAIL");
+    EXPECT_EQ(labelBackground(), QColor(255, 0, 0));
 }
 
 TEST_F(WidgetsTest, CaptionsReadBackAndListBoxAppendsInOrder)
