@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
 namespace velograph::view {
 
 namespace {
+
+// How far a dense column's bar reaches into its neighbours, device pixels: the line through every
+// point spills there from the points near the column's edges.
+constexpr double BarSpill = 0.25;
 
 struct Line {
     const EvenSamples& s;
@@ -70,7 +73,6 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
     }
 
     Line line{samples, y, a, b, pixelRatio, 0.0, out};
-    const bool centre = false && antialiased;
     const bool valid = pyramid && pyramid->size() == n;
     // Two points or fewer per column: every point is drawn.
     if (!valid || std::abs(b) >= 0.5) {
@@ -103,19 +105,26 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
             } else if (e.hasGap) {
                 line.addRaw(i, j);
             } else {
-                // The extremes with their neighbours, so that the line reaches and leaves each
-                // as the data's own line does; the ends so that the lines to the neighbouring
-                // columns are the data's own.
-                std::array<std::size_t, 8> idx{i, e.argMin, e.argMax, j - 1, e.argMin - (e.argMin > i),
-                    e.argMin + (e.argMin + 1 < j), e.argMax - (e.argMax > i), e.argMax + (e.argMax + 1 < j)};
-                std::sort(idx.begin(), idx.end());
-                for (std::size_t k = 0; k < idx.size(); ++k) {
-                    if (k > 0 && idx[k] == idx[k - 1])
-                        continue;
-                    if (centre && (idx[k] == e.argMin || idx[k] == e.argMax))
-                        line.addAtCentre(c, samples.y[idx[k]]);
-                    else
-                        line.addPoint(idx[k], samples.y[idx[k]]);
+                if (antialiased) {
+                    // Antialiased, the line through every point fills a dense column solid from
+                    // its lowest to its highest point: a bar one device pixel wide does the same,
+                    // and the ends keep the lines to the neighbouring columns the data's own.
+                    line.addPoint(i, samples.y[i]);
+                    const double top = y.toPixel(e.max);
+                    const double bottom = y.toPixel(e.min);
+                    out.addBar(QRectF((c - line.offset - BarSpill) / pixelRatio, std::min(top, bottom),
+                        (1.0 + 2 * BarSpill) / pixelRatio, std::abs(bottom - top)));
+                    line.addPoint(j - 1, samples.y[j - 1]);
+                } else {
+                    // Aliased, the extremes with their neighbours, so that the line reaches and
+                    // leaves each as the data's own line does, and the ends, so that the lines to
+                    // the neighbouring columns are the data's own.
+                    std::array<std::size_t, 8> idx{i, e.argMin, e.argMax, j - 1, e.argMin - (e.argMin > i),
+                        e.argMin + (e.argMin + 1 < j), e.argMax - (e.argMax > i), e.argMax + (e.argMax + 1 < j)};
+                    std::sort(idx.begin(), idx.end());
+                    for (std::size_t k = 0; k < idx.size(); ++k)
+                        if (k == 0 || idx[k] != idx[k - 1])
+                            line.addPoint(idx[k], samples.y[idx[k]]);
                 }
             }
         }

@@ -9,6 +9,9 @@
 namespace velograph::view {
 
 namespace {
+// Points in one run of a line drawn with a wide pen.
+constexpr std::size_t WideRun = 16;
+
 // Liang-Barsky: the parameter range [t0, t1] of p + t·(q − p) inside the box, or false; e0 and
 // e1 say which edge cut the segment at each end (-1 where it was not cut).
 bool clipSegment(QPointF p, QPointF q, const QRectF& box, double& t0, double& t1, int& e0, int& e1)
@@ -77,12 +80,20 @@ bool insideBox(const Polyline& line, const QRectF& box)
     for (const QPointF& p : line.points)
         if (!inside(p, box))
             return false;
+    for (const QRectF& r : line.bars)
+        if (r.top() < box.top() || r.bottom() > box.bottom())
+            return false;
     return true;
 }
 
 void clipPolyline(const Polyline& in, const QRectF& box, Polyline& out)
 {
     out.clear();
+    for (const QRectF& r : in.bars) {
+        const QRectF kept = r.intersected(box);
+        if (!kept.isEmpty())
+            out.addBar(kept);
+    }
     for (std::size_t k = 0; k < in.pieceCount(); ++k) {
         const std::size_t begin = in.pieceBegin(k);
         const std::size_t end = in.pieceEnd(k);
@@ -119,11 +130,44 @@ void clipPolyline(const Polyline& in, const QRectF& box, Polyline& out)
 
 void strokePolyline(QPainter& painter, const Polyline& line)
 {
+    if (!line.bars.empty()) {
+        const QPen pen = painter.pen();
+        const double grow = std::max(0.0, pen.widthF() - 1.0) / 2;
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(pen.color());
+        if (grow == 0.0) {
+            painter.drawRects(line.bars.data(), int(line.bars.size()));
+        } else {
+            std::vector<QRectF> wide(line.bars);
+            for (QRectF& r : wide)
+                r.adjust(-grow, -grow, grow, grow);
+            painter.drawRects(wide.data(), int(wide.size()));
+        }
+        painter.restore();
+    }
+    // A wide pen on a long polyline costs far more than on several short ones (the stroke's
+    // outline is filled as one shape); short runs joined by round caps look the same.
+    const bool wide = painter.pen().widthF() > 1.0;
+    if (wide) {
+        QPen pen = painter.pen();
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+    }
     for (std::size_t k = 0; k < line.pieceCount(); ++k) {
         const std::size_t begin = line.pieceBegin(k);
         const std::size_t end = line.pieceEnd(k);
-        if (end - begin >= 2)
+        if (end - begin < 2)
+            continue;
+        if (!wide) {
             painter.drawPolyline(line.points.data() + begin, int(end - begin));
+            continue;
+        }
+        for (std::size_t from = begin; from + 1 < end; from += WideRun - 1) {
+            const std::size_t to = std::min(end, from + WideRun);
+            painter.drawPolyline(line.points.data() + from, int(to - from));
+        }
     }
 }
 
