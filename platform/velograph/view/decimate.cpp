@@ -8,10 +8,6 @@ namespace velograph::view {
 
 namespace {
 
-// How far a dense column's bar reaches into its neighbours, device pixels: the line through every
-// point spills there from the points near the column's edges.
-constexpr double BarSpill = 0.25;
-
 struct Line {
     const EvenSamples& s;
     const ScaleMap& y;
@@ -112,8 +108,7 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
                     line.addPoint(i, samples.y[i]);
                     const double top = y.toPixel(e.max);
                     const double bottom = y.toPixel(e.min);
-                    out.addBar(QRectF((c - line.offset - BarSpill) / pixelRatio, std::min(top, bottom),
-                        (1.0 + 2 * BarSpill) / pixelRatio, std::abs(bottom - top)));
+                    out.addBar(QRectF((c - line.offset) / pixelRatio, std::min(top, bottom), 1.0 / pixelRatio, std::abs(bottom - top)));
                     line.addPoint(j - 1, samples.y[j - 1]);
                 } else {
                     // Aliased, the extremes with their neighbours, so that the line reaches and
