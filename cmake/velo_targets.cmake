@@ -2,10 +2,11 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-
 # Warnings for our own code (not for third-party headers), errors in CI; sanitizers when asked.
 function(velo_target_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  # -Wno-restrict: GCC 12 reports overlaps inside std::string concatenation that cannot occur.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
   if(VELO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -41,4 +42,14 @@ function(velo_add_program name)
   add_executable(${name})
   target_link_libraries(${name} PRIVATE ${name}_window shell_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELO_BIN_DIR}/${name})
+  # The help module lies beside the program, where its first Help click loads it by absolute
+  # path; kept up to date whenever the module is rebuilt, not only when the program is.
+  set(help_module ${VELO_BIN_DIR}/${name}/hhctrl.ocx)
+  add_custom_command(OUTPUT ${help_module}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:htmlhelp_module> ${help_module}
+    DEPENDS htmlhelp_module
+    COMMENT "Placing hhctrl.ocx beside ${name}"
+    VERBATIM)
+  add_custom_target(${name}_help_module DEPENDS ${help_module})
+  add_dependencies(${name} ${name}_help_module velographdemohelp)
 endfunction()

@@ -24,10 +24,12 @@ double asDouble(const Variant& v)
     }
 }
 
-std::string named(std::string_view what, std::string_view rest)
+// The message: the argument's name followed by the parts, appended in place (no temporaries).
+template <class... Parts>
+std::string named(std::string_view what, const Parts&... parts)
 {
     std::string text(what);
-    text.append(rest);
+    (text.append(std::string_view(parts)), ...);
     return text;
 }
 
@@ -56,13 +58,15 @@ std::int64_t Args::whole(std::size_t k, std::string_view what) const
     case VarType::I4: return v.i4();
     case VarType::R8: {
         const double d = v.r8();
-        // Beyond ±2^53 every double is whole, but no member takes such numbers.
-        if (!(std::abs(d) < 9.0e15) || d != std::trunc(d))
-            fail(named(what, " " + model::numberText(d) + " is not a whole number"));
+        if (!std::isfinite(d) || d != std::trunc(d))
+            fail(named(what, " ", model::numberText(d), " is not a whole number"));
+        // Whole doubles below 2^63 convert exactly; no member takes larger numbers.
+        if (!(std::abs(d) < 9.2e18))
+            fail(named(what, " ", model::numberText(d), " is out of range"));
         return static_cast<std::int64_t>(d);
     }
     default:
-        fail(named(what, " must be a number, not " + std::string(typeName(v.type()))));
+        fail(named(what, " must be a number, not ", std::string(typeName(v.type()))));
     }
 }
 
@@ -70,7 +74,7 @@ std::int16_t Args::i2(std::size_t k, std::string_view what) const
 {
     const std::int64_t v = whole(k, what);
     if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
-        fail(named(what, " " + std::to_string(v) + " does not fit a 16-bit integer"));
+        fail(named(what, " ", std::to_string(v), " does not fit a 16-bit integer"));
     return static_cast<std::int16_t>(v);
 }
 
@@ -78,7 +82,7 @@ std::int32_t Args::i4(std::size_t k, std::string_view what) const
 {
     const std::int64_t v = whole(k, what);
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-        fail(named(what, " " + std::to_string(v) + " does not fit a 32-bit integer"));
+        fail(named(what, " ", std::to_string(v), " does not fit a 32-bit integer"));
     return static_cast<std::int32_t>(v);
 }
 
@@ -86,7 +90,7 @@ double Args::number(std::size_t k, std::string_view what) const
 {
     const Variant& v = at(k);
     if (!isNumber(v.type()))
-        fail(named(what, " must be a number, not " + std::string(typeName(v.type()))));
+        fail(named(what, " must be a number, not ", std::string(typeName(v.type()))));
     return asDouble(v);
 }
 
@@ -94,7 +98,7 @@ double Args::finite(std::size_t k, std::string_view what) const
 {
     const double d = number(k, what);
     if (!std::isfinite(d))
-        fail(named(what, " " + model::numberText(d) + " is not a finite number"));
+        fail(named(what, " ", model::numberText(d), " is not a finite number"));
     return d;
 }
 
@@ -104,7 +108,7 @@ bool Args::boolean(std::size_t k, std::string_view what) const
     if (v.type() == VarType::Bool)
         return v.boolean();
     if (!isNumber(v.type()))
-        fail(named(what, " must be a Boolean or a number, not " + std::string(typeName(v.type()))));
+        fail(named(what, " must be a Boolean or a number, not ", std::string(typeName(v.type()))));
     const double d = asDouble(v);
     if (std::isnan(d))
         fail(named(what, " nan is neither true nor false"));
@@ -115,7 +119,7 @@ const std::string& Args::string(std::size_t k, std::string_view what) const
 {
     const Variant& v = at(k);
     if (v.type() != VarType::String)
-        fail(named(what, " must be a String, not " + std::string(typeName(v.type()))));
+        fail(named(what, " must be a String, not ", std::string(typeName(v.type()))));
     return v.string();
 }
 
@@ -123,7 +127,7 @@ std::uint32_t Args::color(std::size_t k, std::string_view what) const
 {
     const std::int64_t v = whole(k, what);
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::uint32_t>::max())
-        fail(named(what, " " + std::to_string(v) + " is not a 32-bit colour"));
+        fail(named(what, " ", std::to_string(v), " is not a 32-bit colour"));
     return static_cast<std::uint32_t>(v);
 }
 
@@ -132,8 +136,8 @@ std::size_t Args::index(std::size_t k, std::string_view what, std::size_t count)
     const std::int64_t v = whole(k, what);
     if (v < 0 || static_cast<std::uint64_t>(v) >= count) {
         if (count == 0)
-            fail(named(what, " " + std::to_string(v) + " is out of range: the list is empty"));
-        fail(named(what, " " + std::to_string(v) + " is out of range 0.." + std::to_string(count - 1)));
+            fail(named(what, " ", std::to_string(v), " is out of range: the list is empty"));
+        fail(named(what, " ", std::to_string(v), " is out of range 0..", std::to_string(count - 1)));
     }
     return static_cast<std::size_t>(v);
 }
@@ -142,7 +146,7 @@ std::size_t Args::count(std::size_t k, std::string_view what) const
 {
     const std::int64_t v = whole(k, what);
     if (v < 0)
-        fail(named(what, " " + std::to_string(v) + " is negative"));
+        fail(named(what, " ", std::to_string(v), " is negative"));
     return static_cast<std::size_t>(v);
 }
 
@@ -157,11 +161,10 @@ Sequence Args::numbers(std::size_t k, std::string_view what) const
         const std::span<const Variant> items = v.variants();
         for (std::size_t i = 0; i < items.size(); ++i)
             if (!isNumber(items[i].type()))
-                fail(named(what, "[" + std::to_string(i) + "] must be a number, not "
-                    + std::string(typeName(items[i].type()))));
+                fail(named(what, "[", std::to_string(i), "] must be a number, not ", std::string(typeName(items[i].type()))));
         return Sequence(nullptr, items.data(), items.size());
     }
-    fail(named(what, " must be an array of numbers, not " + std::string(typeName(v.type()))));
+    fail(named(what, " must be an array of numbers, not ", std::string(typeName(v.type()))));
 }
 
 std::size_t Args::take(std::size_t k, std::string_view what, std::size_t available) const
@@ -170,10 +173,9 @@ std::size_t Args::take(std::size_t k, std::string_view what, std::size_t availab
     if (v == -1)
         return available;
     if (v < 0)
-        fail(named(what, " " + std::to_string(v) + " must be -1 (all) or 0.." + std::to_string(available)));
+        fail(named(what, " ", std::to_string(v), " must be -1 (all) or 0..", std::to_string(available)));
     if (static_cast<std::uint64_t>(v) > available)
-        fail(named(what, " " + std::to_string(v) + " is larger than the " + std::to_string(available)
-            + " values given"));
+        fail(named(what, " ", std::to_string(v), " is larger than the ", std::to_string(available), " values given"));
     return static_cast<std::size_t>(v);
 }
 
@@ -181,7 +183,7 @@ const ObjectRef& Args::object(std::size_t k, std::string_view what) const
 {
     const Variant& v = at(k);
     if (v.type() != VarType::Object || !v.object())
-        fail(named(what, " must be an object of the control, not " + std::string(typeName(v.type()))));
+        fail(named(what, " must be an object of the control, not ", std::string(typeName(v.type()))));
     return v.object();
 }
 
@@ -189,7 +191,7 @@ std::span<double> Args::output(std::size_t k, std::string_view what) const
 {
     const Variant& v = at(k);
     if (v.type() != VarType::DoubleArray)
-        fail(named(what, " must be an array of doubles passed by reference, not " + std::string(typeName(v.type()))));
+        fail(named(what, " must be an array of doubles passed by reference, not ", std::string(typeName(v.type()))));
     const DoubleArrayView& view = v.doubles();
     if (!view.writable)
         fail(named(what, " is an array lent for reading only; pass it by reference"));

@@ -7,10 +7,12 @@
 
 namespace velograph::model {
 
-CurveData::CurveData(std::shared_ptr<Context> context, std::uint64_t order, std::uint32_t defaultColor)
+CurveData::CurveData(std::shared_ptr<Context> context, std::uint64_t order, std::uint32_t defaultColor,
+    DataRole role)
     : context_(std::move(context))
     , color_(context_, defaultColor)
     , order_(order)
+    , role_(role)
 {
 }
 
@@ -69,6 +71,16 @@ void CurveData::setData(double x0, double dx, const Samples& y)
 {
     checkFinite(x0, "x0");
     checkFinite(dx, "dx");
+    if (role_ == DataRole::Limit) {
+        if (dx < 0)
+            throw ModelError("dx " + numberText(dx) + " is negative: a limit's x must not decrease");
+        // Checked in a copy, so that a refused array leaves the limit as it was.
+        std::vector<double> ys(y.size());
+        y.copyTo(ys);
+        for (std::size_t i = 0; i < ys.size(); ++i)
+            if (!std::isfinite(ys[i]))
+                throw ModelError("y[" + std::to_string(i) + "] " + numberText(ys[i]) + " is not a finite number");
+    }
     x0_ = x0;
     dx_ = dx;
     xs_.clear();

@@ -25,10 +25,17 @@ enum class CurveMode : std::uint8_t {
     Sticks = 4,         // a vertical line from y = 0 to each point
 };
 
+// What the data belongs to, which decides what points it accepts.
+enum class DataRole : std::uint8_t {
+    Curve,  // any y, NaN included (such a point fails the verdict)
+    Limit,  // finite y and x that never decreases: a limit must be a real boundary
+};
+
 class CurveData {
 public:
     // Empty data; `order` is its place in creation order, `defaultColor` what an unset colour reads.
-    CurveData(std::shared_ptr<Context> context, std::uint64_t order, std::uint32_t defaultColor);
+    CurveData(std::shared_ptr<Context> context, std::uint64_t order, std::uint32_t defaultColor,
+        DataRole role = DataRole::Curve);
 
     // Points.
     std::size_t pointCount() const { return y_.size(); }
@@ -61,6 +68,7 @@ public:
     // Drawing layer: higher levels over lower, equal levels in creation order; default 0.
     int level() const { return level_; }
     void setLevel(int level);
+    DataRole role() const { return role_; }
     // Place in creation order among the plot's curves and limits.
     std::uint64_t order() const { return order_; }
     // For a limit: shade its forbidden side to the plot edge; for a curve: fill down to y = 0.
@@ -70,7 +78,8 @@ public:
 
     // Operations.
     // Replaces the points by uniform x and the given y. Reuses the storage when the count is
-    // unchanged. x0 and dx must be finite.
+    // unchanged. x0 and dx must be finite; for a limit, dx must not be negative and y finite
+    // (the points are then left as they were).
     void setData(double x0, double dx, const Samples& y);
     // Replaces the points by explicit x and y of equal size; x must be finite and must not
     // decrease (equal neighbours make a vertical edge), y must be finite.
@@ -95,6 +104,7 @@ private:
     int fillOpacity_ = 80;
     int level_ = 0;
     CurveMode mode_ = CurveMode::Line;
+    DataRole role_;
     bool fillOutside_ = false;
 };
 

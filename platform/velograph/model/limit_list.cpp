@@ -33,7 +33,7 @@ std::shared_ptr<Limit> LimitList::add(std::string name, const Samples& x, const 
 {
     if (kind != 1 && kind != 2)
         throw ModelError("kind " + std::to_string(kind) + " is neither 1 (upper) nor 2 (lower)");
-    auto data = std::make_shared<CurveData>(context_, context_->nextOrder(), defaultColor_);
+    auto data = std::make_shared<CurveData>(context_, context_->nextOrder(), defaultColor_, DataRole::Limit);
     data->setPoints(x, y);
     auto limit = std::make_shared<Limit>(context_, std::move(name), std::move(data),
         static_cast<LimitKind>(kind), visible, active);

@@ -15,6 +15,21 @@ constexpr double widest = 1e300;
 // Nor less than this share of its largest value, so that neighbouring pixels stay distinct.
 constexpr double finest = 1e-10;
 
+// The range moved, not squeezed, back within ±widest (its span is at most 2·widest).
+Range within(Range r)
+{
+    const double high = std::max(r.min, r.max);
+    const double low = std::min(r.min, r.max);
+    if (high > widest) {
+        r.min -= high - widest;
+        r.max -= high - widest;
+    } else if (low < -widest) {
+        r.min += -widest - low;
+        r.max += -widest - low;
+    }
+    return {std::clamp(r.min, -widest, widest), std::clamp(r.max, -widest, widest)};
+}
+
 double narrowest(const Range& r)
 {
     return std::max({std::abs(r.min), std::abs(r.max), 1e-280}) * finest;
@@ -67,7 +82,9 @@ void Plot::setImageLoader(std::shared_ptr<ImageLoader> loader)
 
 void Plot::setPlotArea(PlotArea area)
 {
-    area_ = area;
+    // No screen is a billion pixels across; beyond that the numbers only lose precision.
+    const auto finite = [](double v) { return std::isfinite(v) ? std::clamp(v, -1e9, 1e9) : 0.0; };
+    area_ = {finite(area.left), finite(area.top), std::max(finite(area.width), 0.0), std::max(finite(area.height), 0.0)};
     context_->notify(Change::View);
 }
 
@@ -84,13 +101,17 @@ Range Plot::fittedRange(AxisId id) const
     const double perPixel = std::max((xs.max - xs.min) / area_.width, (ys.max - ys.min) / area_.height);
     const double half = perPixel * (id == AxisId::X ? area_.width : area_.height) / 2;
     const double centre = own.min / 2 + own.max / 2;
+    if (!std::isfinite(half) || !std::isfinite(centre - half) || !std::isfinite(centre + half))
+        return {own.min, own.max};
     return {centre - half, centre + half};
 }
 
 bool Plot::userViewHolds(AxisId id) const
 {
     const UserView& v = userViews_[static_cast<int>(id)];
-    return v.active && v.serial == axis(id).rangeSerial() && v.bitmapMode == bitmapMode_.on();
+    // Switching the bitmap mode refits the pictures; without pictures it changes nothing shown.
+    const bool sameFit = v.bitmapMode == bitmapMode_.on() || pictures_.count() == 0;
+    return v.active && v.serial == axis(id).rangeSerial() && sameFit;
 }
 
 Range Plot::viewRange(AxisId id) const
@@ -124,7 +145,8 @@ void Plot::beginUserView()
         UserView& v = userViews_[static_cast<int>(id)];
         if (userViewHolds(id))
             continue;
-        v.range = fittedRange(id);
+        const Range fitted = fittedRange(id);
+        v.range = {std::clamp(fitted.min, -widest, widest), std::clamp(fitted.max, -widest, widest)};
         v.serial = axis(id).rangeSerial();
         v.bitmapMode = bitmapMode_.on();
         v.active = true;
@@ -133,7 +155,7 @@ void Plot::beginUserView()
 
 void Plot::zoom(double factor, double px, double py)
 {
-    if (!(factor > 0) || !std::isfinite(factor))
+    if (!(factor > 0) || !std::isfinite(factor) || !std::isfinite(px) || !std::isfinite(py))
         return;
     beginUserView();
     // One factor for all axes, so that the equal scale of the bitmap mode survives the zoom;
@@ -165,11 +187,9 @@ void Plot::pan(double dx, double dy)
         UserView& v = userViews_[static_cast<int>(id)];
         const ScaleMap map = scaleMap(id);
         const double p = map.p0();
-        double shift = map.toValue(p) - map.toValue(p + (id == AxisId::X ? dx : dy));
-        // Keep both ends within bounds, moving the view no further than they allow.
-        shift = std::clamp(shift, -widest - std::min(v.range.min, v.range.max), widest - std::max(v.range.min, v.range.max));
-        v.range.min += shift;
-        v.range.max += shift;
+        const double shift = std::clamp(map.toValue(p) - map.toValue(p + (id == AxisId::X ? dx : dy)),
+            -4 * widest, 4 * widest);
+        v.range = within({v.range.min + shift, v.range.max + shift});
     }
     context_->notify(Change::View);
 }

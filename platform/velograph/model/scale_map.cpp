@@ -25,7 +25,7 @@ ScaleMap::ScaleMap(double v0, double v1, double p0, double p1)
         v1_ = std::min(v1_ + d, top);
     }
     if (p0_ == p1_)
-        p1_ = p0_ + 1;
+        p1_ = p0_ + std::max(1.0, std::abs(p0_) * 1e-12);
 }
 
 // Differences are taken of halves so that ranges near the largest doubles do not overflow.

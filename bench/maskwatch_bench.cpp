@@ -1,0 +1,117 @@
+// Maskwatch's hot path on the real control: one measurement cycle as a tick delivers it, the
+// whole tick with the repaint of the window at its designed size, and the memory the program
+// keeps as cycles go by. Offscreen, so what is measured is the program and the control, not a
+// display server.
+
+#include "maskwatch/form1.h"
+#include "shell/plot_binding.h"
+
+#include "allocation_counter.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+// Maskwatch's window as the program opens it, with its plot control's event sink at hand.
+struct MaskwatchWindow {
+    forms::Session session{"Maskwatch", shell::plotHosts(), {forms::Mode::Headless, forms::Rounding::Pixels}};
+    Form1* form = session.open<Form1>();
+    velograph::EventSink& sink = *shell::PlotBinding::of(form->Velograph1.widget()).eventSink();
+
+    MaskwatchWindow() { QApplication::processEvents(); }  // the window is exposed: repaints paint
+
+    // The control's Tick, through the window's gate, into the program's handler.
+    void tick() { sink.raise(velograph::event::Tick, {}); }
+    void repaint() { form->window()->repaint(); }
+};
+
+double residentMegabytes()
+{
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * 4096 / (1024 * 1024);
+}
+
+// One cycle: 500 samples of 5,000 cosines, SetData, the verdict and the label. The label's text
+// and colour are Qt's work; their allocations are measured apart, by replaying the same label
+// updates alone, and left out of the count.
+void MaskwatchCycle(benchmark::State& state)
+{
+    MaskwatchWindow w;
+    w.tick();  // the first tick after Load: every later one only updates the curve
+    const bool initialPass = w.form->Label1.BackColor() == 65280u;
+    std::vector<bool> passed;
+    passed.reserve(static_cast<std::size_t>(state.max_iterations));
+
+    const long before = bench::allocationCount();
+    for (auto _ : state) {
+        w.tick();
+        passed.push_back(w.form->Label1.BackColor() == 65280u);
+    }
+    const long total = bench::allocationCount() - before;
+
+    auto showVerdict = [&](bool pass) {
+        w.form->Label1.Caption(pass ? "Pass" : "FAIL");
+        w.form->Label1.BackColor(pass ? 65280u : 255u);
+    };
+    showVerdict(initialPass);
+    const long labelBefore = bench::allocationCount();
+    for (bool pass : passed)
+        showVerdict(pass);
+    const long label = bench::allocationCount() - labelBefore;
+
+    const auto perCycle = [&](long count) {
+        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    };
+    state.counters["allocs/cycle"] = perCycle(total - label);
+    state.counters["label_allocs/cycle"] = perCycle(label);
+}
+BENCHMARK(MaskwatchCycle)->Unit(benchmark::kMicrosecond);
+
+// One tick end to end: the cycle, then the window painted at its designed size.
+void MaskwatchTick(benchmark::State& state)
+{
+    MaskwatchWindow w;
+    w.tick();
+    w.repaint();
+    for (auto _ : state) {
+        w.tick();
+        w.repaint();
+    }
+}
+BENCHMARK(MaskwatchTick)->Unit(benchmark::kMicrosecond);
+
+// Resident memory after 1,000 and after 100,000 ticks with repaints, driven as fast as they run.
+void MaskwatchMemory(benchmark::State& state)
+{
+    MaskwatchWindow w;
+    for (auto _ : state) {
+        for (int i = 1; i <= 100'000; ++i) {
+            w.tick();
+            w.repaint();
+            if (i == 1'000)
+                state.counters["rss_MB_1000"] = residentMegabytes();
+        }
+        state.counters["rss_MB_100000"] = residentMegabytes();
+    }
+}
+BENCHMARK(MaskwatchMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,18 @@
+#include "forms/command_button.h"
+
+#include <QPushButton>
+
+namespace forms {
+
+CommandButton::CommandButton(Form& form, std::string_view name) : Control(form, name, WidgetKind::CommandButton)
+{
+    keep(QObject::connect(button(), &QPushButton::clicked, [this] { raise(EventClass::Droppable, Click); }));
+}
+
+std::string CommandButton::Caption() const { return button()->text().toStdString(); }
+
+void CommandButton::Caption(const std::string& caption) { button()->setText(QString::fromStdString(caption)); }
+
+QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget()); }
+
+}  // namespace forms

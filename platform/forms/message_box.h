@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace forms {
+
+// A message box as it was shown: what a test sees in place of a box on the screen.
+struct MessageRecord {
+    std::string text;
+    std::string caption;
+    std::vector<std::string> buttons;  // the captions of its buttons, left to right
+};
+
+// Shows a modal box with the text, one OK button and no icon, over parent when there is one,
+// and returns when the user closes it.
+void showMessageBox(const MessageRecord& message, QWidget* parent);
+
+}  // namespace forms

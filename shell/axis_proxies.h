@@ -1,0 +1,45 @@
+#pragma once
+// The plot's axes.
+
+#include "shell/proxy.h"
+#include "shell/switch_proxies.h"
+
+namespace shell {
+
+class Axis : public Proxy {
+    static consteval members::Member member(std::string_view name) { return members::find(members::Axis, name); }
+
+public:
+    using Proxy::Proxy;
+
+    // The range, set as an I2, an I4 or a double, whichever the caller passes.
+    void Minimum(const Number& minimum) const { put(member("Minimum"), minimum); }
+    void Maximum(const Number& maximum) const { put(member("Maximum"), maximum); }
+    // 0 no grid lines, 1 major lines, 2 major and minor.
+    void Grid(I4 grid) const { put(member("Grid"), grid); }
+
+    // The data value at `pixel` (control pixels, as the pointer events give them). The pixel
+    // goes by reference, as the control takes it, and comes back as the control leaves it.
+    double PixelToValue(I4& pixel) const;
+    double ValueToPixel(double value) const { return asR8(call(member("ValueToPixel"), value), member("ValueToPixel")); }
+};
+
+class Axes : public Proxy {
+    static consteval members::Member member(std::string_view name) { return members::find(members::Axes, name); }
+
+public:
+    using Proxy::Proxy;
+
+    // Equal scales on both axes while pictures are shown.
+    shell::Switch BitmapMode() const { return shell::Switch{asObject(get(member("BitmapMode")), member("BitmapMode"))}; }
+    shell::Axis XAxis() const { return axis(member("XAxis")); }
+    shell::Axis YAxis() const { return axis(member("YAxis")); }
+    shell::Axis Y1Axis() const { return axis(member("Y1Axis")); }
+    // Fits the axes once to everything in the plot.
+    void Rescale() const { call(member("Rescale")); }
+
+private:
+    shell::Axis axis(const members::Member& m) const { return shell::Axis{asObject(get(m), m)}; }
+};
+
+} // namespace shell

@@ -1,0 +1,20 @@
+#pragma once
+// The plot's pictures.
+
+#include "shell/proxy.h"
+
+namespace shell {
+
+class BitmapList : public Proxy {
+    static consteval members::Member member(std::string_view name) { return members::find(members::BitmapList, name); }
+
+public:
+    using Proxy::Proxy;
+
+    std::int32_t Count() const { return asI4(get(member("Count")), member("Count")); }
+    // Places the picture `file` with its lower-left corner at data (x, y), sx and sy picture
+    // pixels per data unit. The four numbers go by reference, as the control takes them.
+    void Add(std::string_view name, std::string_view file, double& x, double& y, double& sx, double& sy) const;
+};
+
+} // namespace shell

@@ -1,0 +1,110 @@
+#include "test_window.h"
+
+#include "forms/colors.h"
+#include "forms/message_box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace forms::test {
+namespace {
+
+class WidgetsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = session->open<TestForm>();
+        ASSERT_NE(form, nullptr);
+    }
+
+    QColor labelBackground() const
+    {
+        return form->Label1.widget()->palette().color(QPalette::Window);
+    }
+
+    std::unique_ptr<Session> session = headlessSession();
+    TestForm* form = nullptr;
+};
+
+TEST_F(WidgetsTest, LabelBackColorTakesBgrValuesAndSystemColours)
+{
+    EXPECT_EQ(form->Label1.BackColor(), 0x8000000Fu);
+    EXPECT_EQ(labelBackground(), QApplication::palette().color(QPalette::Button));
+    form->Label1.BackColor(255);
+    EXPECT_EQ(labelBackground(), QColor(255, 0, 0));
+    form->Label1.BackColor(0x00FF8000);
+    EXPECT_EQ(labelBackground(), QColor(0, 0x80, 0xFF));
+    EXPECT_EQ(form->Label1.BackColor(), 0x00FF8000u);
+    form->Label1.BackColor(0x80000008);
+    EXPECT_EQ(labelBackground(), QApplication::palette().color(QPalette::Active, QPalette::WindowText));
+    EXPECT_EQ(colorFromValue(0x80000011), QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+    for (std::uint32_t bad : {0x8000001Fu, 0x01000000u, 0xFFFFFFFFu})
+        EXPECT_THROW(form->Label1.BackColor(bad), InvalidValueError) << std::hex << bad;
+    EXPECT_EQ(form->Label1.BackColor(), 0x80000008u);
+}
+
+TEST_F(WidgetsTest, CaptionsReadBackAndListBoxAppendsInOrder)
+{
+    form->Command1.Caption("Start");
+    EXPECT_EQ(form->Command1.Caption(), "Start");
+    form->Label1.Caption("FAIL");
+    EXPECT_EQ(form->Label1.Caption(), "FAIL");
+    EXPECT_EQ(form->Caption(), "Test window");
+    EXPECT_NE(form->hWnd(), 0);
+
+    form->List1.AddItem("b");
+    form->List1.AddItem("a");
+    ASSERT_EQ(form->List1.ListCount(), 3);
+    EXPECT_EQ(form->List1.List(0), "first");
+    EXPECT_EQ(form->List1.List(1), "b");
+    EXPECT_EQ(form->List1.List(2), "a");
+    EXPECT_THROW(form->List1.List(3), SubscriptError);
+}
+
+TEST_F(WidgetsTest, MessageBoxCaptionDefaultsToTheProgramTitle)
+{
+    form->MsgBox("Help file not found");
+    form->MsgBox("Other", "Own caption");
+    ASSERT_EQ(session->messages().size(), 2u);
+    EXPECT_EQ(session->messages()[0].text, "Help file not found");
+    EXPECT_EQ(session->messages()[0].caption, "Formtest");
+    EXPECT_EQ(session->messages()[1].caption, "Own caption");
+}
+
+TEST_F(WidgetsTest, DesignNamesAreChecked)
+{
+    EXPECT_THROW(CommandButton(*form, "Command2"), DesignError);
+    EXPECT_THROW(CommandButton(*form, "Check1"), DesignError);
+}
+
+// The box on the screen: text, one OK button, no icon, the caption; it returns when closed.
+TEST(MessageBox, ShowsTextOkAndNoIconUntilClosed)
+{
+    MessageRecord seen;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    int buttons = 0;
+    bool buttonIcon = true;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = {box->text().toStdString(), box->windowTitle().toStdString(), {}};
+        icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        buttonIcon = !box->button(QMessageBox::Ok)->icon().isNull();
+        box->button(QMessageBox::Ok)->click();
+    });
+    showMessageBox({"Help file not found", "Maskwatch", {"OK"}}, nullptr);
+    EXPECT_EQ(seen.text, "Help file not found");
+    EXPECT_EQ(seen.caption, "Maskwatch");
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttons, 1);
+    EXPECT_FALSE(buttonIcon);
+}
+
+}  // namespace
+}  // namespace forms::test

@@ -1,0 +1,41 @@
+#pragma once
+// Maskwatch's real window, opened headless, with its random source held where a test wants it.
+
+#include "maskwatch/form1.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+namespace maskwatch_test {
+
+// Form1 with the test's random source in place before Load draws the first cycle.
+class TestForm1 : public Form1 {
+public:
+    static inline shell::RandomSource nextSource;
+
+    explicit TestForm1(forms::Session& session)
+        : Form1(session)
+    {
+        if (nextSource)
+            Rnd = nextSource;
+    }
+
+    // The verdict as Load leaves it, and whether the window was on the screen by then.
+    std::string verdictAfterLoad;
+    bool shownDuringLoad = true;
+    void Form_Load() override
+    {
+        Form1::Form_Load();
+        verdictAfterLoad = Label1.Caption();
+        shownDuringLoad = window()->isVisible();
+    }
+};
+
+inline shell::RandomSource constantRandom(double value)
+{
+    return [value] { return value; };
+}
+
+} // namespace maskwatch_test

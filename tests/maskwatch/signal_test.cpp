@@ -1,0 +1,125 @@
+// Maskwatch with the real control: the synthesised pulse, the masks as the plot holds them, the
+// verdict before the window is first shown, and what the floating mask does to the verdicts.
+
+#include "maskwatch_window.h"
+
+#include "raise_event.h"
+#include "shell/plot_binding.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <set>
+
+namespace maskwatch_test {
+namespace {
+
+using shell::I2;
+using shell::I4;
+
+class MaskwatchSignal : public ::testing::Test {
+protected:
+    TestForm1& open(shell::RandomSource source)
+    {
+        TestForm1::nextSource = std::move(source);
+        form = session.open<TestForm1>();
+        TestForm1::nextSource = nullptr;
+        EXPECT_NE(form, nullptr) << session.failure().value_or("");
+        return *form;
+    }
+    void tick() { shell::raiseTick(*shell::PlotBinding::of(form->Velograph1.widget()).eventSink()); }
+
+    forms::Session session{"Maskwatch", shell::plotHosts(), {forms::Mode::Headless, forms::Rounding::Exact}};
+    TestForm1* form = nullptr;
+};
+
+TEST_F(MaskwatchSignal, WithoutNoiseThePulseIsTheHarmonicSum)
+{
+    TestForm1& f = open(constantRandom(0.5));
+    EXPECT_NEAR(f.Samples[0].r8(), -38.023, 0.0005);
+    EXPECT_NEAR(f.Samples[250].r8(), 38.023, 0.0005);
+    for (const velograph::Variant& sample : f.Samples) {
+        EXPECT_LE(sample.r8(), 46.28);
+        EXPECT_GE(sample.r8(), -46.28);
+    }
+    // The control holds its own copy: the curve's points are the samples as they were handed on.
+    shell::CurveData data = f.Velograph1.CurveList().Item(I2{0}).Data();
+    I4 n{data.PointCount()};
+    std::vector<double> y(500);
+    data.CopyY(I4{0}, n, y);
+    ASSERT_EQ(n.value, 500);
+    EXPECT_EQ(y[250], f.Samples[250].r8());
+}
+
+TEST_F(MaskwatchSignal, TheMasksHoldTheirSixPointsUpperBeforeLower)
+{
+    TestForm1& f = open(shell::unseededRandom());
+    shell::LimitList limits = f.Velograph1.LimitList();
+    ASSERT_EQ(limits.Count(), 2);
+    struct Expected {
+        std::vector<double> x, y;
+    };
+    const Expected expected[] = {
+        {{0.02, 0.2, 0.25, 0.75, 0.8, 0.97}, {-37, -31, 49, 49, -31, -37}},
+        {{0.02, 0.25, 0.3, 0.7, 0.75, 0.98}, {-43, -49, 31, 31, -49, -43}},
+    };
+    for (int i = 0; i < 2; ++i) {
+        shell::CurveData data = limits.Item(I4{i}).Data();
+        I4 n{data.PointCount()};
+        std::vector<double> x(6), y(6);
+        data.CopyX(I4{0}, n, x);
+        data.CopyY(I4{0}, n, y);
+        EXPECT_EQ(n.value, 6);
+        EXPECT_EQ(x, expected[i].x) << "limit " << i;
+        EXPECT_EQ(y, expected[i].y) << "limit " << i;
+    }
+}
+
+TEST_F(MaskwatchSignal, TheVerdictIsShownBeforeTheWindowIsAndChangesAcrossTicks)
+{
+    TestForm1& f = open(shell::unseededRandom());
+    EXPECT_FALSE(f.shownDuringLoad);
+    EXPECT_TRUE(f.verdictAfterLoad == "Pass" || f.verdictAfterLoad == "FAIL") << f.verdictAfterLoad;
+    std::set<std::string> seen{f.Label1.Caption()};
+    for (int i = 0; i < 50; ++i) {
+        tick();
+        const std::string verdict = f.Label1.Caption();
+        EXPECT_TRUE((verdict == "Pass" && f.Label1.BackColor() == 65280u) || (verdict == "FAIL" && f.Label1.BackColor() == 255u))
+            << verdict << " on " << f.Label1.BackColor();
+        seen.insert(verdict);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"FAIL", "Pass"}));
+    EXPECT_EQ(f.Velograph1.CurveList().Count(), 1);
+}
+
+TEST_F(MaskwatchSignal, TheFloatingMaskFailsClearlyLessOften)
+{
+    auto seeded = [](std::uint64_t seed) {
+        return [engine = std::mt19937_64{seed}]() mutable { return static_cast<double>(engine() >> 11) * 0x1.0p-53; };
+    };
+    TestForm1& f = open(seeded(7));
+    f.Check1.Value(0);
+    int fixedFailures = 0;
+    for (int i = 0; i < 500; ++i) {
+        tick();
+        fixedFailures += f.Label1.Caption() == "FAIL";
+    }
+    f.Check1.Value(1);
+    int floatingFailures = 0;
+    for (int i = 0; i < 500; ++i) {
+        tick();
+        floatingFailures += f.Label1.Caption() == "FAIL";
+    }
+    const double fixedShare = fixedFailures / 500.0;
+    const double floatingShare = floatingFailures / 500.0;
+    RecordProperty("fail_share_fixed", std::to_string(fixedShare));
+    RecordProperty("fail_share_floating", std::to_string(floatingShare));
+    std::printf("FAIL share over 500 cycles: fixed mask %.1f%%, floating mask %.1f%%\n", 100 * fixedShare,
+        100 * floatingShare);
+    EXPECT_GT(fixedShare, 0.6);
+    EXPECT_LT(floatingShare, fixedShare - 0.1);
+}
+
+} // namespace
+} // namespace maskwatch_test

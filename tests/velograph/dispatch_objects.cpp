@@ -1,0 +1,138 @@
+// Objects of the object model: one handle per model object, handles that outlive the control,
+// the control's own copies of arrays, and arguments written back by reference.
+
+#include "dispatch_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace velograph::dispatch {
+namespace {
+
+using test::call;
+using test::get;
+
+std::vector<double> copyY(const ObjectRef& data, std::size_t n)
+{
+    std::vector<double> out(n, -1);
+    Variant count = static_cast<std::int32_t>(n);
+    call(data, 40, Kind::Call, {std::int32_t{0}, Variant::ref(count), Variant::writableArray(out)});
+    out.resize(static_cast<std::size_t>(count.i4()));
+    return out;
+}
+
+TEST(Handles, EverySubObjectIsMadeOnceAndReturnedEveryTime)
+{
+    const test::Control c;
+    EXPECT_EQ(get(c.control, 8), get(c.control, 8));
+    EXPECT_EQ(c.curve(), c.curve());
+    EXPECT_EQ(get(c.curve(), 1), get(c.curve(), 1));
+    EXPECT_EQ(get(c.curve(), {1, 1}), get(c.curve(), {1, 1}));
+    const ObjectRef limits = get(c.control, 9);
+    EXPECT_EQ(call(limits, 2, Kind::Get, {std::int32_t{1}}).object(),
+        call(limits, 2, Kind::Call, {std::int16_t{1}}).object());
+    EXPECT_EQ(get(c.control, {5, 2}), get(c.control, {5, 2}));
+    EXPECT_NE(get(c.control, {5, 2}), get(c.control, {5, 3}));
+}
+
+TEST(Handles, ACurveAProgramHoldsStaysUsableAfterTheControlIsGone)
+{
+    ObjectRef curve;
+    ObjectRef limit;
+    {
+        test::Control c;
+        curve = c.curve();
+        limit = call(get(c.control, 9), 2, Kind::Get, {std::int32_t{0}}).object();
+    }
+    const std::vector<double> y = {1, 2, 3, 4};
+    call(get(curve, 1), 31, Kind::Call, {0.0, 0.5, std::span<const double>(y), std::int32_t{-1}});
+    EXPECT_EQ(copyY(get(curve, 1), 8), y);
+    EXPECT_TRUE(call(curve, 2, Kind::Get).boolean());
+    EXPECT_TRUE(std::isfinite(call(get(limit, 1), 28, Kind::Get, {Variant(get(curve, 1))}).r8()));
+}
+
+TEST(Arrays, ChangingTheCallersArrayAfterwardsChangesNothingInThePlot)
+{
+    const test::Control c;
+    std::vector<double> y = {1, 2, 3};
+    const ObjectRef added = call(get(c.control, 8), 10, Kind::Call,
+        {"d", 0.0, 1.0, std::span<const double>(y), std::int32_t{-1}}).object();
+    y[0] = 99;
+    EXPECT_EQ(copyY(get(added, 1), 3), (std::vector<double>{1, 2, 3}));
+
+    std::vector<Variant> samples = {4.0, 5.0};
+    call(get(added, 1), 31, Kind::Call, {0.0, 1.0, std::span<const Variant>(samples), std::int32_t{-1}});
+    samples[1] = 77.0;
+    EXPECT_EQ(copyY(get(added, 1), 3), (std::vector<double>{4, 5}));
+
+    std::vector<double> x = {0, 1};
+    std::vector<double> upper = {50, 50};
+    const ObjectRef limit = call(get(c.control, 9), 6, Kind::Call,
+        {"u", std::span<const double>(x), std::span<const double>(upper), std::int32_t{-1}, std::int32_t{1}, true,
+            true}).object();
+    upper[0] = -50;
+    x[1] = -1;
+    EXPECT_EQ(copyY(get(limit, 1), 2), (std::vector<double>{50, 50}));
+    EXPECT_TRUE(call(added, 2, Kind::Get).boolean());
+}
+
+TEST(ByReference, CopiesWriteTheCountBackInTheCallersType)
+{
+    const test::Control c;
+    const ObjectRef data = get(c.curve(), 1);
+    std::vector<double> xs(10, -1);
+    Variant count = std::int16_t{10};
+    call(data, 39, Kind::Call, {std::int32_t{1}, Variant::ref(count), Variant::writableArray(xs)});
+    ASSERT_EQ(count.type(), VarType::I2);
+    EXPECT_EQ(count.i2(), 2);
+    EXPECT_EQ(xs[0], 1);
+    EXPECT_EQ(xs[1], 2);
+    EXPECT_EQ(xs[2], -1);
+
+    // A count passed by value limits the copy and is left alone.
+    std::vector<double> ys(10, -1);
+    call(data, 40, Kind::Call, {std::int32_t{0}, std::int32_t{1}, Variant::writableArray(ys)});
+    EXPECT_EQ(ys[0], 0);
+    EXPECT_EQ(ys[1], -1);
+}
+
+TEST(RoundTrips, WhatIsPutReadsBack)
+{
+    const test::Control c;
+    const ObjectRef bitmap = get(c.control, {5, 1});
+    call(bitmap, 1, Kind::Put, {std::int16_t{1}});
+    EXPECT_TRUE(call(bitmap, 1, Kind::Get).boolean());
+    EXPECT_TRUE(c.plot->bitmapMode().on());
+    call(bitmap, 1, Kind::Put, {std::int16_t{0}});
+    EXPECT_FALSE(call(bitmap, 1, Kind::Get).boolean());
+
+    const ObjectRef color = call(get(c.control, 1), 3, Kind::Get, {std::int32_t{6}}).object();
+    call(color, 2, Kind::Put, {std::int32_t{-2147483631}});
+    EXPECT_EQ(call(color, 2, Kind::Get).i4(), -2147483631);
+    EXPECT_EQ(c.plot->colors().item(6).value(), 0x80000011u);
+
+    const ObjectRef text = call(get(c.control, 2), 4, Kind::Get, {std::int32_t{4}}).object();
+    call(text, 10, Kind::Put, {"km"});
+    EXPECT_EQ(call(text, 10, Kind::Get).string(), "km");
+    EXPECT_EQ(c.plot->texts().item(4).text(), "km");
+
+    const ObjectRef marker = call(get(c.control, 11), 3, Kind::Get, {std::int32_t{0}}).object();
+    call(marker, 1, Kind::Put, {std::int16_t{7}});
+    EXPECT_EQ(call(marker, 1, Kind::Get).r8(), 7);
+}
+
+TEST(Changes, EveryChangeThroughTheObjectModelIsReported)
+{
+    const test::Control c;
+    std::vector<model::Change> changes;
+    c.plot->setChangeHandler([&](model::Change change) { changes.push_back(change); });
+    const std::vector<double> y = {1, 2, 3};
+    call(get(c.curve(), 1), 31, Kind::Call, {0.0, 1.0, std::span<const double>(y), std::int32_t{-1}});
+    call(get(c.control, {5, 1}), 1, Kind::Put, {true});
+    call(get(c.control, 13), 1, Kind::Put, {std::int16_t{500}});
+    EXPECT_EQ(changes, (std::vector<model::Change>{model::Change::Data, model::Change::BitmapMode, model::Change::Ticker}));
+}
+
+} // namespace
+} // namespace velograph::dispatch

@@ -1,0 +1,112 @@
+// Curve data: its own storage, copies out of it, and the checks on limit points.
+
+#include "model_fixtures.h"
+
+#include "velograph/model/model_error.h"
+
+#include <gtest/gtest.h>
+
+namespace velograph::model {
+namespace {
+
+struct CopyCase {
+    std::string name;
+    std::size_t points;
+    std::size_t first;
+    std::size_t count;
+    std::size_t room;    // size of the destination
+    std::size_t copied;  // expected
+};
+
+class Copy : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(Copy, CopiesWhatTheCurveAndTheDestinationHoldAndNoMore)
+{
+    const CopyCase& c = GetParam();
+    std::vector<double> y(c.points);
+    for (std::size_t i = 0; i < y.size(); ++i)
+        y[i] = 100 + static_cast<double>(i);
+    const CurveData data = test::curve(1, 0.5, y);
+
+    // The destination sits inside a larger buffer filled with a sentinel, to catch writes past it.
+    constexpr double sentinel = -7;
+    std::vector<double> xs(c.room + 4, sentinel);
+    std::vector<double> ys(c.room + 4, sentinel);
+    EXPECT_EQ(data.copyX(c.first, c.count, std::span(xs).first(c.room)), c.copied);
+    EXPECT_EQ(data.copyY(c.first, c.count, std::span(ys).first(c.room)), c.copied);
+    for (std::size_t i = 0; i < c.copied; ++i) {
+        EXPECT_EQ(xs[i], 1 + 0.5 * static_cast<double>(c.first + i));
+        EXPECT_EQ(ys[i], 100 + static_cast<double>(c.first + i));
+    }
+    for (std::size_t i = c.copied; i < xs.size(); ++i) {
+        EXPECT_EQ(xs[i], sentinel) << i;
+        EXPECT_EQ(ys[i], sentinel) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Copy,
+    ::testing::Values(
+        CopyCase{"All", 20, 0, 20, 20, 20},
+        CopyCase{"CountLoweredToWhatFollowsFirst", 20, 15, 10, 20, 5},
+        CopyCase{"FirstAtTheEnd", 20, 20, 5, 20, 0},
+        CopyCase{"NoPoints", 0, 0, 5, 5, 0},
+        CopyCase{"DestinationSmallerThanCount", 20, 2, 10, 3, 3},
+        CopyCase{"EmptyDestination", 20, 0, 10, 0, 0}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST(CopyErrors, FirstBeyondThePointCount)
+{
+    const CurveData data = test::curve(0, 1, {1, 2});
+    std::vector<double> out(4);
+    try {
+        data.copyY(3, 1, out);
+        ADD_FAILURE() << "no error";
+    } catch (const ModelError& e) {
+        EXPECT_STREQ(e.what(), "first 3 is out of range 0..2");
+    }
+}
+
+TEST(Storage, SetDataOfUnchangedSizeReusesTheStorage)
+{
+    CurveData data = test::curve(0, 1, {1, 2, 3});
+    const double* before = data.y().data();
+    const std::uint64_t revision = data.revision();
+    const std::vector<double> next = {4, 5, 6};
+    data.setData(2, 0.5, SpanSamples(next));
+    EXPECT_EQ(data.y().data(), before);
+    EXPECT_NE(data.revision(), revision);
+    EXPECT_EQ(data.x(2), 3);
+    EXPECT_EQ(data.y(2), 6);
+}
+
+TEST(Storage, LimitPointsMustBeFiniteAndNotDecrease)
+{
+    struct Case {
+        std::vector<double> x, y;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{0, 1, 1, 2}, {0, 0, 1, 1}, nullptr},  // equal x: a vertical edge
+        {{0, 2, 1}, {0, 0, 0}, "x decreases from 2 to 1 at point 2"},
+        {{0, 1}, {0, std::numeric_limits<double>::quiet_NaN()}, "y[1] nan is not a finite number"},
+        {{std::numeric_limits<double>::infinity()}, {0}, "x[0] inf is not a finite number"},
+        {{0, 1}, {0}, "x holds 2 values but y holds 1"},
+    };
+    for (const Case& c : cases) {
+        LimitList list(test::context(), 0);
+        if (c.error == nullptr) {
+            EXPECT_NO_THROW(test::addLimit(list, {c.x, c.y}, LimitKind::Upper));
+            continue;
+        }
+        try {
+            test::addLimit(list, {c.x, c.y}, LimitKind::Upper);
+            ADD_FAILURE() << "no error for " << c.error;
+        } catch (const ModelError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        EXPECT_EQ(list.count(), 0u);
+    }
+}
+
+} // namespace
+} // namespace velograph::model

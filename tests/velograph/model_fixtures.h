@@ -1,0 +1,36 @@
+#pragma once
+// Small helpers for building model objects in tests.
+
+#include "velograph/model/context.h"
+#include "velograph/model/curve_data.h"
+#include "velograph/model/limit_list.h"
+#include "velograph/model/samples.h"
+
+#include <memory>
+#include <vector>
+
+namespace velograph::model::test {
+
+inline std::shared_ptr<Context> context()
+{
+    return std::make_shared<Context>();
+}
+
+inline CurveData curve(double x0, double dx, const std::vector<double>& y)
+{
+    CurveData data(context(), 0, 0);
+    data.setData(x0, dx, SpanSamples(y));
+    return data;
+}
+
+struct Polyline {
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+inline void addLimit(LimitList& list, const Polyline& p, LimitKind kind, bool active = true)
+{
+    list.add("limit", SpanSamples(p.x), SpanSamples(p.y), static_cast<int>(kind), true, active);
+}
+
+} // namespace velograph::model::test
