@@ -54,8 +54,8 @@ AxisLabels axisLabels(double lo, double hi, double pixels, AxisSide side, const 
     const double span = std::abs(hi - lo);
     pixels = std::max(pixels, 1.0);
     const QFontMetricsF metrics(font);
-    // A first guess from a typical label size, then larger steps until neighbours keep clear.
-    const double guess = side == AxisSide::Bottom ? metrics.horizontalAdvance(QStringLiteral("-0000.0")) : metrics.lineSpacing() * 2;
+    // A first guess from the smallest likely label, then larger steps until neighbours keep clear.
+    const double guess = side == AxisSide::Bottom ? metrics.horizontalAdvance(QStringLiteral("0.0")) : metrics.lineSpacing();
     double step = niceStep(span, std::max(1, int(pixels / (guess + LabelSpacing))));
     AxisLabels best;
     for (int tries = 0; tries < MaxTries && step > 0; ++tries, step = nextNiceStep(step)) {
