@@ -127,11 +127,12 @@ TEST(Render, FilledUpperLimitShadesAboveNotBelow)
     l->data().setFillOutside(true);
     l->data().setFillOpacity(160);
     f.render();
-    const QColor above = f.pixel(5, 8);
+    // Points off the grid lines.
+    const QColor above = f.pixel(5.5, 8.5);
     EXPECT_GT(above.red(), 100);
     EXPECT_LT(above.green(), 30);
-    EXPECT_TRUE(Fixture::close(f.pixel(5, 3), black, 5));
-    EXPECT_TRUE(Fixture::close(f.pixel(5, 0.5), black, 5));
+    EXPECT_TRUE(Fixture::close(f.pixel(5.5, 3.5), black, 5));
+    EXPECT_TRUE(Fixture::close(f.pixel(5.5, 0.5), black, 5));
 }
 
 TEST(Render, MainSwitchFillsTheBandBetweenLimits)
@@ -140,18 +141,18 @@ TEST(Render, MainSwitchFillsTheBandBetweenLimits)
     off.limit(off.plot.limits(), {0, 10}, {8, 8}, 1);
     off.limit(off.plot.limits(), {0, 10}, {2, 2}, 2);
     off.render();
-    EXPECT_TRUE(Fixture::close(off.pixel(5, 5), black, 5));
+    EXPECT_TRUE(Fixture::close(off.pixel(5.5, 5.5), black, 5));
 
     Fixture on;
     on.limit(on.plot.limits(), {0, 10}, {8, 8}, 1);
     on.limit(on.plot.limits(), {0, 10}, {2, 2}, 2);
     on.plot.mainSwitch().setOn(true);
     on.render();
-    const QColor inside = on.pixel(5, 5);
+    const QColor inside = on.pixel(5.5, 5.5);
     EXPECT_GT(inside.green(), 40);
     EXPECT_LT(inside.red(), 10);
-    EXPECT_TRUE(Fixture::close(on.pixel(5, 9), black, 5));
-    EXPECT_TRUE(Fixture::close(on.pixel(5, 1), black, 5));
+    EXPECT_TRUE(Fixture::close(on.pixel(5.5, 9.5), black, 5));
+    EXPECT_TRUE(Fixture::close(on.pixel(5.5, 1.5), black, 5));
 }
 
 TEST(Render, ArrowsPointWhereTheirAngleSays)
