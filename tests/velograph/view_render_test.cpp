@@ -248,3 +248,67 @@ TEST(Render, NonFiniteAndEnormousValuesNeitherCrashNorSmear)
     f.render();
     EXPECT_TRUE(std::isfinite(f.plot.valueToPixel(AxisId::Y, 3)));
 }
+
+TEST(Render, HigherLevelsDrawOverLowerAndEqualLevelsInCreationOrder)
+{
+    struct Case {
+        int firstLevel, secondLevel;
+        bool redOnTop;  // the second curve is red, the first green
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{1, 0, false}, Case{-1, 3, true}}) {
+        Fixture f;
+        auto first = f.curve({5.5, 5.5}, 0, 10);
+        first->data().color().set(Green);
+        first->data().setLevel(c.firstLevel);
+        auto second = f.curve({5.5, 5.5}, 0, 10);
+        second->data().color().set(Red);
+        second->data().setLevel(c.secondLevel);
+        f.render();
+        // Where both cover the same pixels, the one on top dominates the blend.
+        const QPointF p = f.at(3.3, 5.5);
+        int red = 0, green = 0;
+        for (int dy = -2; dy <= 2; ++dy) {
+            const QColor q = f.image.pixelColor(int(p.x()), int(p.y()) + dy);
+            red += q.red();
+            green += q.green();
+        }
+        EXPECT_EQ(red > green, c.redOnTop) << c.firstLevel << " " << c.secondLevel << ": " << red << " " << green;
+    }
+}
+
+TEST(Render, LimitNameShowsAtItsRightEndUnlessSwitchedOff)
+{
+    auto lit = [](Fixture& f) {
+        // Light pixels just below the limit's right end, where an upper limit's name goes.
+        int n = 0;
+        const QPointF end = f.at(8, 6);
+        for (int y = int(end.y()) + 2; y < int(end.y()) + 14; ++y)
+            for (int x = int(end.x()) - 40; x < int(end.x()); ++x)
+                n += f.image.pixelColor(x, y).lightness() > 120;
+        return n;
+    };
+    Fixture shown;
+    shown.limit(shown.plot.limits(), {1, 8}, {6, 6}, 1);
+    shown.render();
+    Fixture hidden;
+    hidden.limit(hidden.plot.limits(), {1, 8}, {6, 6}, 1)->setShowName(false);
+    hidden.render();
+    EXPECT_GT(lit(shown), 10);
+    EXPECT_EQ(lit(hidden), 0);
+}
+
+TEST(Render, MeasuringLineAndItsReadoutInColourSix)
+{
+    Fixture f;
+    f.plot.colors().item(6).set(0x0000FFFF);  // yellow
+    view::Measurement m{{2.5, 2.5}, {6.5, 6.5}, QStringLiteral("Distance = 5.66"), true};
+    f.render(m);
+    EXPECT_TRUE(f.near(4.5, 4.5, QColor(255, 255, 0)));
+    // The readout's box lies beside the pointer's end, away from the start.
+    const QPointF end = f.at(6.5, 6.5);
+    int yellow = 0;
+    for (int y = int(end.y()) - 40; y < int(end.y()); ++y)
+        for (int x = int(end.x()) + 8; x < int(end.x()) + 120; ++x)
+            yellow += Fixture::close(f.image.pixelColor(x, y), QColor(255, 255, 0), 40);
+    EXPECT_GT(yellow, 40);
+}
