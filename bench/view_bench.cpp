@@ -103,6 +103,7 @@ struct BigPlot : OurPlot {
         const QImage every = image.copy();
         renderer.setDecimation(true);
         state.counters["differ_pct"] = velobench::differingPercent(reduced, every);
+        state.counters["visible_pct"] = velobench::differingPercent(reduced, every, 128);
     }
 };
 
@@ -135,6 +136,8 @@ void RepaintAfterZoom(benchmark::State& state)
 }
 BENCHMARK(RepaintAfterZoom)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
+// differ_pct: pixels that differ at all from drawing every point; visible_pct: by more than half
+// of full scale in some channel.
 // (b) of the side-by-side: the X axis's range set anew, then one repaint.
 void Repaint(benchmark::State& state)
 {

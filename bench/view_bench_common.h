@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -25,7 +26,8 @@ inline std::vector<double> noisySine(std::size_t n, unsigned seed = 1)
     return v;
 }
 
-inline double differingPercent(const QImage& a, const QImage& b)
+// Percent of pixels where some channel differs by more than `tolerance` (0: any difference).
+inline double differingPercent(const QImage& a, const QImage& b, int tolerance = 0)
 {
     const QImage x = a.convertToFormat(QImage::Format_ARGB32);
     const QImage y = b.convertToFormat(QImage::Format_ARGB32);
@@ -36,7 +38,9 @@ inline double differingPercent(const QImage& a, const QImage& b)
         const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
         const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int col = 0; col < x.width(); ++col)
-            differ += p[col] != q[col];
+            differ += std::abs(qRed(p[col]) - qRed(q[col])) > tolerance
+                || std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance
+                || std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance;
     }
     return 100.0 * double(differ) / (double(x.width()) * x.height());
 }

@@ -42,6 +42,7 @@ struct PeerPlot {
         const QImage every = image();
         graph->setAdaptiveSampling(true);
         state.counters["differ_pct"] = velobench::differingPercent(sampled, every);
+        state.counters["visible_pct"] = velobench::differingPercent(sampled, every, 128);
         if (const char* dir = std::getenv("VELO_BENCH_PNG"))
             sampled.save(QString("%1/qcustomplot_%2.png").arg(dir).arg(keys.size()));
     }
