@@ -11,8 +11,10 @@
 namespace velograph::view {
 
 namespace {
-// Room between neighbouring labels, logical pixels.
+// Room between neighbouring labels, and the least distance of two major ticks, logical pixels:
+// ticks closer than that crowd the grid even where their labels would fit.
 constexpr double LabelSpacing = 8.0;
+constexpr double MinTickDistance = 30.0;
 // Steps tried before giving up on a range whose labels never fit.
 constexpr int MaxTries = 40;
 
@@ -66,6 +68,7 @@ AxisLabels axisLabels(double lo, double hi, double pixels, AxisSide side, const 
             const double need = (along(labels.labels[i], side, metrics) + along(labels.labels[i + 1], side, metrics)) / 2;
             clear = need + LabelSpacing <= stepPixels;
         }
+        clear = clear && stepPixels >= MinTickDistance;
         best = std::move(labels);
         if (clear)
             break;
