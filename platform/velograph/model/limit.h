@@ -26,6 +26,7 @@ public:
     CurveData& data() { return *data_; }
     const CurveData& data() const { return *data_; }
     const std::shared_ptr<CurveData>& dataHandle() const { return data_; }
+    // Upper or lower, as given to Add.
     LimitKind kind() const { return kind_; }
     // Whether it is drawn; as given to Add.
     bool visible() const { return visible_; }

@@ -59,9 +59,12 @@ public:
     double y() const { return y_; }
     void setX(double x);
     void setY(double y);
+    // Colour of the marker and its arrow, as given to Add.
     ColorSetting& color() { return color_; }
     const ColorSetting& color() const { return color_; }
+    // How it is drawn, as given to Add.
     MarkerStyle style() const { return style_; }
+    // The arrow drawn from it; none until its length is set.
     Arrow& arrow() { return arrow_; }
     const Arrow& arrow() const { return arrow_; }
 
