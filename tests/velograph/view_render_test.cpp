@@ -312,3 +312,45 @@ TEST(Render, MeasuringLineAndItsReadoutInColourSix)
             yellow += Fixture::close(f.image.pixelColor(x, y), QColor(255, 255, 0), 40);
     EXPECT_GT(yellow, 40);
 }
+
+TEST(Render, DegenerateSizesAndRangesNeitherCrashNorHang)
+{
+    struct Range {
+        double min, max;
+    };
+    const QSize sizes[] = {{0, 0}, {1, 1}, {7, 300}, {3000, 12}};
+    const Range ranges[] = {{-1e308, 1e308}, {1, 1 + 1e-15}, {1e300, -1e300}, {5, 5}, {-1e-300, 1e-300}};
+    for (const QSize size : sizes) {
+        for (const Range r : ranges) {
+            model::Plot plot;
+            view::PlotRenderer renderer;
+            std::vector<double> y(20000);
+            for (std::size_t i = 0; i < y.size(); ++i)
+                y[i] = i % 7 == 0 ? NAN : std::sin(double(i)) * (i % 11 == 0 ? 1e300 : 1.0);
+            for (int mode = 0; mode <= 4; ++mode) {
+                auto c = plot.curves().add("c", -5, 0.001, model::SpanSamples(y));
+                c->data().setMode(mode);
+                c->data().setFillOutside(mode == 0);
+            }
+            const std::vector<double> lx{0, 0, 1e300}, ly{-1e300, 1e300, 0};
+            plot.limits().add("L", model::SpanSamples(lx), model::SpanSamples(ly), 1, true, true)->data().setFillOutside(true);
+            plot.limits().add("M", model::SpanSamples(lx), model::SpanSamples(ly), 2, true, true);
+            plot.mainSwitch().setOn(true);
+            auto m = plot.markers().add(0, 0, 0x00FF0000, 4);
+            m->arrow().setLength(1e300);
+            m->arrow().setAngle(1e300);
+            plot.axis(AxisId::X).setRange({r.min, r.max});
+            plot.axis(AxisId::Y).setRange({r.min, r.max});
+            plot.axis(AxisId::Y1).setRange({r.min, r.max});
+            plot.axis(AxisId::X).setGrid(2);
+            plot.setPlotArea(renderer.layout(plot, QSizeF(size)));
+            QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&image);
+            view::Measurement measure{{r.min, r.min}, {r.max, r.max}, QStringLiteral("x"), true};
+            renderer.paint(p, plot, QSizeF(size), QPalette(), measure);
+            plot.zoom(1e300, 1, 1);
+            renderer.paint(p, plot, QSizeF(size), QPalette(), measure);
+        }
+    }
+    SUCCEED();
+}
