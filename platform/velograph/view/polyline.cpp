@@ -202,8 +202,9 @@ void strokeStrands(QPainter& painter, const Polyline& line, double width)
     QPen pen = painter.pen();
     pen.setWidthF(1.0);
     painter.setPen(pen);
-    std::vector<QPointF> normals;
-    std::vector<QPointF> strand;
+    // Kept between paints: a repaint allocates nothing here once the buffers have grown.
+    thread_local std::vector<QPointF> normals;
+    thread_local std::vector<QPointF> strand;
     for (std::size_t k = 0; k < line.pieceCount(); ++k) {
         const std::size_t begin = line.pieceBegin(k);
         const std::size_t end = line.pieceEnd(k);
@@ -214,7 +215,7 @@ void strokeStrands(QPainter& painter, const Polyline& line, double width)
         normals.assign(n, QPointF());
         auto segmentNormal = [&](std::size_t i) {
             const QPointF d = p[i + 1] - p[i];
-            const double len = std::hypot(d.x(), d.y());
+            const double len = std::sqrt(d.x() * d.x() + d.y() * d.y());
             return len > 0 ? QPointF(-d.y() / len, d.x() / len) : QPointF();
         };
         for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -223,7 +224,7 @@ void strokeStrands(QPainter& painter, const Polyline& line, double width)
             normals[i + 1] += m;
         }
         for (QPointF& m : normals) {
-            const double len = std::hypot(m.x(), m.y());
+            const double len = std::sqrt(m.x() * m.x() + m.y() * m.y());
             m = len > 1e-9 ? m / len : QPointF(0, 1);
         }
         for (int s = 0; s < strands; ++s) {
