@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <random>
@@ -158,9 +159,9 @@ TEST(Decimation, LooksTheSameAsDrawingEveryPoint)
             const QImage every = render(s, nullptr, {600, 300}, aa);
             const QImage reduced = render(s, &pyramid, {600, 300}, aa);
             const double fraction = differingFraction(every, reduced, aa ? 128 : 0);
-            if (getenv("VELO_DUMP")) {
-                every.save(QString("/tmp/dec_%1_%2_every.png").arg(c.name).arg(aa));
-                reduced.save(QString("/tmp/dec_%1_%2_reduced.png").arg(c.name).arg(aa));
+            if (const char* dir = std::getenv("VELO_DUMP")) {
+                every.save(QString("%1/decimation_%2_%3_every.png").arg(dir, c.name).arg(aa));
+                reduced.save(QString("%1/decimation_%2_%3_reduced.png").arg(dir, c.name).arg(aa));
             }
             RecordProperty(std::string(c.name) + (aa ? " antialiased" : " aliased"), std::to_string(fraction));
             EXPECT_LT(fraction, aa ? c.antialiased : c.aliased) << c.name << (aa ? " antialiased" : " aliased");

@@ -1,4 +1,5 @@
 // What a person would see: small plots rendered offscreen, checked pixel by pixel where it matters.
+#include "velograph/view/curve_item.h"
 #include "velograph/view/plot_renderer.h"
 
 #include "velograph/model/plot.h"
@@ -353,4 +354,33 @@ TEST(Render, DegenerateSizesAndRangesNeitherCrashNorHang)
         }
     }
     SUCCEED();
+}
+
+TEST(Render, TwoPixelPenIsTwiceAsThick)
+{
+    // Rows lit across a horizontal line in one column, for a pen of each width.
+    auto thickness = [](double width, std::size_t n) {
+        model::Plot plot;
+        std::vector<double> y(n, 5.0);
+        auto c = plot.curves().add("c", 0, 10.0 / double(n - 1), model::SpanSamples(y));
+        QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        const view::ScaleMap x(0, 10, 0, 200);
+        const view::ScaleMap ym(0, 10, 100, 0);
+        view::MinMaxPyramid pyramid;
+        pyramid.build(y);
+        view::CurveItem item(c->data(), Qt::white, n > 4096 ? &pyramid : nullptr, true);
+        item.setPenWidth(width);
+        QPainter p(&image);
+        item.draw(p, x, ym, QRectF(0, 0, 200, 100));
+        p.end();
+        double coverage = 0;
+        for (int row = 0; row < 100; ++row)
+            coverage += image.pixelColor(100, row).lightnessF();
+        return coverage;
+    };
+    for (std::size_t n : {50u, 100000u}) {
+        EXPECT_NEAR(thickness(1, n), 1.0, 0.15) << n;
+        EXPECT_NEAR(thickness(2, n), 2.0, 0.3) << n;
+    }
 }
