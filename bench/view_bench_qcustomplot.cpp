@@ -1,6 +1,7 @@
-// The same two measurements with QCustomPlot (Debian's Qt 6 build) in the same program: a graph
-// of the same noisy sine at the same size with antialiasing, (a) new data and one replot, (b) an
-// axis range change and one replot; differ_pct compares its adaptive sampling with every point.
+// The same two measurements with QCustomPlot: a graph of the same noisy sine at the same size with
+// antialiasing, (a) new data and one replot, (b) an axis range change and one replot; differ_pct
+// and visible_pct compare its adaptive sampling with every point. Built into view_bench with
+// Debian's Qt 6 build, and on its own with the Qt 5 build (names then end in Qt5).
 #include "view_bench_common.h"
 
 #include <qcustomplot.h>
@@ -8,6 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+
+// What the benchmarks' names end in: "" in view_bench, "Qt5" in the Qt 5 program.
+#ifndef VELO_PEER_SUFFIX
+#define VELO_PEER_SUFFIX ""
+#endif
 
 namespace {
 
@@ -44,7 +50,7 @@ struct PeerPlot {
         state.counters["differ_pct"] = velobench::differingPercent(sampled, every);
         state.counters["visible_pct"] = velobench::differingPercent(sampled, every, 128);
         if (const char* dir = std::getenv("VELO_BENCH_PNG"))
-            sampled.save(QString("%1/qcustomplot_%2.png").arg(dir).arg(keys.size()));
+            sampled.save(QString("%1/qcustomplot%2_%3.png").arg(dir).arg(QT_VERSION_MAJOR).arg(keys.size()));
     }
 };
 
@@ -60,7 +66,7 @@ void Repaint_QCustomPlot(benchmark::State& state)
         p.plot.replot();
     }
 }
-BENCHMARK(Repaint_QCustomPlot)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Repaint_QCustomPlot)->Name("Repaint_QCustomPlot" VELO_PEER_SUFFIX)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 void NewData_QCustomPlot(benchmark::State& state)
 {
@@ -76,6 +82,6 @@ void NewData_QCustomPlot(benchmark::State& state)
         p.plot.replot();
     }
 }
-BENCHMARK(NewData_QCustomPlot)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(NewData_QCustomPlot)->Name("NewData_QCustomPlot" VELO_PEER_SUFFIX)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
