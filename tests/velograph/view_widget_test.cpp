@@ -4,6 +4,8 @@
 #include "velograph/dispatch/events.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -235,4 +237,20 @@ TEST(PlotWidget, RendersAtTheDevicePixelRatio)
     };
     EXPECT_TRUE(greenNear(one, mid.toPoint()));
     EXPECT_TRUE(greenNear(two, (mid * 2).toPoint()));
+}
+
+TEST(PlotWidget, CopyCommandsFillTheClipboard)
+{
+    WidgetFixture f;
+    const std::vector<double> y{3, 4};
+    f.widget.plot()->curves().add("Curve1", 0, 1, model::SpanSamples(y));
+    f.widget.copyData();
+    EXPECT_EQ(QApplication::clipboard()->text(), f.widget.dataText());
+    f.widget.copyImage();
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    ASSERT_TRUE(mime->hasFormat("image/png"));
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(mime->data("image/png"), "PNG"));
+    EXPECT_EQ(png.size(), f.widget.size() * f.widget.devicePixelRatioF());
 }
