@@ -129,7 +129,7 @@ TEST(PlotWidget, MeasuringDragRaisesBothDataPointsAndShowsTheAnswer)
     g.mouse(QEvent::MouseMove, {130, 140}, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
     const double dx = g.widget.plot()->pixelToValue(AxisId::X, 130) - g.widget.plot()->pixelToValue(AxisId::X, 100);
     const double dy = g.widget.plot()->pixelToValue(AxisId::Y, 140) - g.widget.plot()->pixelToValue(AxisId::Y, 100);
-    EXPECT_NEAR(g.widget.measurement().text.toDouble(), std::hypot(dx, dy), 1e-9);
+    EXPECT_NEAR(g.widget.measurement().text.toDouble(), std::hypot(dx, dy), std::hypot(dx, dy) * 1e-5);
 }
 
 TEST(PlotWidget, BitmapModeRaisesSettingChangedOnlyForTheUser)

@@ -188,7 +188,7 @@ void PlotWidget::carryOut(const std::vector<Action>& actions)
             measurement_.to = to;
             measurement_.shown = true;
             // Without a handler the readout is the distance in data units.
-            Variant text(number(std::hypot(to.x() - from.x(), to.y() - from.y())).toStdString());
+            Variant text(QString::number(std::hypot(to.x() - from.x(), to.y() - from.y()), 'g', 6).toStdString());
             std::array<Variant, 9> args{Variant(std::int32_t(a.button)), Variant(std::int32_t(a.shift)),
                 Variant(from.x()), Variant(to.x()), Variant(from.y()), Variant(to.y()),
                 Variant(pixel(a.to.x())), Variant(pixel(a.to.y())), Variant::ref(text)};
