@@ -14,18 +14,13 @@ struct Line {
     double a;       // device pixel of point 0
     double b;       // device pixels from one point to the next
     double ratio;   // device pixels per logical pixel
-    double offset;  // where a pixel column begins, relative to its index
     Polyline& out;
 
-    double column(std::size_t i) const { return std::floor(a + b * double(i) + offset); }
+    double column(std::size_t i) const { return std::floor(a + b * double(i)); }
 
     void addPoint(std::size_t i, double v)
     {
         out.add(QPointF((a + b * double(i)) / ratio, y.toPixel(v)));
-    }
-    void addAtCentre(double c, double v)
-    {
-        out.add(QPointF((c + 0.5 - offset) / ratio, y.toPixel(v)));
     }
 
     void addRaw(std::size_t first, std::size_t last)
@@ -68,7 +63,7 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
         last = std::size_t(hi);
     }
 
-    Line line{samples, y, a, b, pixelRatio, 0.0, out};
+    Line line{samples, y, a, b, pixelRatio, out};
     const bool valid = pyramid && pyramid->size() == n;
     // Two points or fewer per column: every point is drawn.
     if (!valid || std::abs(b) >= 0.5) {
@@ -81,7 +76,7 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
         const double c = line.column(i);
         std::size_t j = i + 1;
         if (b != 0.0) {
-            const double edge = (b > 0.0 ? c + 1.0 : c) - line.offset;
+            const double edge = b > 0.0 ? c + 1.0 : c;
             const double guess = std::ceil((edge - a) / b);
             j = std::size_t(std::clamp(guess, double(i + 1), double(last + 1)));
         } else {
@@ -108,7 +103,7 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
                     line.addPoint(i, samples.y[i]);
                     const double top = y.toPixel(e.max);
                     const double bottom = y.toPixel(e.min);
-                    out.addBar(QRectF((c - line.offset) / pixelRatio, std::min(top, bottom), 1.0 / pixelRatio, std::abs(bottom - top)));
+                    out.addBar(QRectF(c / pixelRatio, std::min(top, bottom), 1.0 / pixelRatio, std::abs(bottom - top)));
                     line.addPoint(j - 1, samples.y[j - 1]);
                 } else {
                     // Aliased, the extremes with their neighbours, so that the line reaches and
