@@ -46,8 +46,8 @@ QImage render(const EvenSamples& s, const MinMaxPyramid* pyramid, QSize size, bo
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     const QRectF area(0, 0, size.width(), size.height());
-    const double xMax = s.x0 + s.dx * double(s.y.size() - 1);
-    const ScaleMap x(s.x0, xMax, area.left(), area.right());
+    const double xEnd = s.x0 + s.dx * double(s.y.size() - 1);
+    const ScaleMap x(std::min(s.x0, xEnd), std::max(s.x0, xEnd), area.left(), area.right());
     const ScaleMap y(-1.2, 1.2, area.bottom(), area.top());
     Polyline line;
     curveLine(s, pyramid, x, y, area.left(), area.right(), 1.0, antialias, line);
@@ -166,5 +166,20 @@ TEST(Decimation, LooksTheSameAsDrawingEveryPoint)
             RecordProperty(std::string(c.name) + (aa ? " antialiased" : " aliased"), std::to_string(fraction));
             EXPECT_LT(fraction, aa ? c.antialiased : c.aliased) << c.name << (aa ? " antialiased" : " aliased");
         }
+    }
+}
+
+TEST(Decimation, CurvesWithFallingXReduceAsWell)
+{
+    std::normal_distribution<double> noise(0.0, 0.05);
+    const std::vector<double> v = signal(400000, [&](std::size_t i, std::mt19937& r) {
+        return 0.6 * std::sin(double(i) * 3e-5) + noise(r);
+    });
+    const EvenSamples s{double(v.size() - 1), -1.0, v};
+    MinMaxPyramid pyramid;
+    pyramid.build(v);
+    for (bool aa : {false, true}) {
+        const double fraction = differingFraction(render(s, nullptr, {600, 300}, aa), render(s, &pyramid, {600, 300}, aa), aa ? 128 : 0);
+        EXPECT_LT(fraction, aa ? 1e-3 : 1e-4) << (aa ? "antialiased" : "aliased");
     }
 }

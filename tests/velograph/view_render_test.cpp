@@ -110,6 +110,16 @@ TEST(Render, CurveModesDrawTheirShapes)
     EXPECT_TRUE(steps.near(8, 5, QColor(0, 255, 0)));    // the rise at the second point's x
     EXPECT_FALSE(steps.near(5, 5, QColor(0, 255, 0)));   // no diagonal
 
+    // A curve's FillOutside fills down to zero, in its colour at its opacity.
+    Fixture fill;
+    auto u = fill.curve({6, 6}, 1, 8);
+    u->data().color().set(Green);
+    u->data().setFillOutside(true);
+    u->data().setFillOpacity(128);
+    fill.render();
+    EXPECT_GT(fill.pixel(4.5, 3.5).green(), 80);
+    EXPECT_TRUE(Fixture::close(fill.pixel(4.5, 7.5), black, 5));
+
     Fixture sticks;
     auto k = sticks.curve({6}, 5, 1);
     k->data().color().set(Green);
