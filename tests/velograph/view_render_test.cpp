@@ -1,4 +1,5 @@
 // What a person would see: small plots rendered offscreen, checked pixel by pixel where it matters.
+#include "velograph/view/curve_item.h"
 #include "velograph/view/plot_renderer.h"
 
 #include "velograph/model/plot.h"
@@ -109,6 +110,16 @@ TEST(Render, CurveModesDrawTheirShapes)
     EXPECT_TRUE(steps.near(8, 5, QColor(0, 255, 0)));    // the rise at the second point's x
     EXPECT_FALSE(steps.near(5, 5, QColor(0, 255, 0)));   // no diagonal
 
+    // A curve's FillOutside fills down to zero, in its colour at its opacity.
+    Fixture fill;
+    auto u = fill.curve({6, 6}, 1, 8);
+    u->data().color().set(Green);
+    u->data().setFillOutside(true);
+    u->data().setFillOpacity(128);
+    fill.render();
+    EXPECT_GT(fill.pixel(4.5, 3.5).green(), 80);
+    EXPECT_TRUE(Fixture::close(fill.pixel(4.5, 7.5), black, 5));
+
     Fixture sticks;
     auto k = sticks.curve({6}, 5, 1);
     k->data().color().set(Green);
@@ -127,11 +138,12 @@ TEST(Render, FilledUpperLimitShadesAboveNotBelow)
     l->data().setFillOutside(true);
     l->data().setFillOpacity(160);
     f.render();
-    const QColor above = f.pixel(5, 8);
+    // Points off the grid lines.
+    const QColor above = f.pixel(5.5, 8.5);
     EXPECT_GT(above.red(), 100);
     EXPECT_LT(above.green(), 30);
-    EXPECT_TRUE(Fixture::close(f.pixel(5, 3), black, 5));
-    EXPECT_TRUE(Fixture::close(f.pixel(5, 0.5), black, 5));
+    EXPECT_TRUE(Fixture::close(f.pixel(5.5, 3.5), black, 5));
+    EXPECT_TRUE(Fixture::close(f.pixel(5.5, 0.5), black, 5));
 }
 
 TEST(Render, MainSwitchFillsTheBandBetweenLimits)
@@ -140,18 +152,18 @@ TEST(Render, MainSwitchFillsTheBandBetweenLimits)
     off.limit(off.plot.limits(), {0, 10}, {8, 8}, 1);
     off.limit(off.plot.limits(), {0, 10}, {2, 2}, 2);
     off.render();
-    EXPECT_TRUE(Fixture::close(off.pixel(5, 5), black, 5));
+    EXPECT_TRUE(Fixture::close(off.pixel(5.5, 5.5), black, 5));
 
     Fixture on;
     on.limit(on.plot.limits(), {0, 10}, {8, 8}, 1);
     on.limit(on.plot.limits(), {0, 10}, {2, 2}, 2);
     on.plot.mainSwitch().setOn(true);
     on.render();
-    const QColor inside = on.pixel(5, 5);
+    const QColor inside = on.pixel(5.5, 5.5);
     EXPECT_GT(inside.green(), 40);
     EXPECT_LT(inside.red(), 10);
-    EXPECT_TRUE(Fixture::close(on.pixel(5, 9), black, 5));
-    EXPECT_TRUE(Fixture::close(on.pixel(5, 1), black, 5));
+    EXPECT_TRUE(Fixture::close(on.pixel(5.5, 9.5), black, 5));
+    EXPECT_TRUE(Fixture::close(on.pixel(5.5, 1.5), black, 5));
 }
 
 TEST(Render, ArrowsPointWhereTheirAngleSays)
@@ -246,4 +258,139 @@ TEST(Render, NonFiniteAndEnormousValuesNeitherCrashNorSmear)
     f.plot.axis(AxisId::X).setRange({0, 0});
     f.render();
     EXPECT_TRUE(std::isfinite(f.plot.valueToPixel(AxisId::Y, 3)));
+}
+
+TEST(Render, HigherLevelsDrawOverLowerAndEqualLevelsInCreationOrder)
+{
+    struct Case {
+        int firstLevel, secondLevel;
+        bool redOnTop;  // the second curve is red, the first green
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{1, 0, false}, Case{-1, 3, true}}) {
+        Fixture f;
+        auto first = f.curve({5.5, 5.5}, 0, 10);
+        first->data().color().set(Green);
+        first->data().setLevel(c.firstLevel);
+        auto second = f.curve({5.5, 5.5}, 0, 10);
+        second->data().color().set(Red);
+        second->data().setLevel(c.secondLevel);
+        f.render();
+        // Where both cover the same pixels, the one on top dominates the blend.
+        const QPointF p = f.at(3.3, 5.5);
+        int red = 0, green = 0;
+        for (int dy = -2; dy <= 2; ++dy) {
+            const QColor q = f.image.pixelColor(int(p.x()), int(p.y()) + dy);
+            red += q.red();
+            green += q.green();
+        }
+        EXPECT_EQ(red > green, c.redOnTop) << c.firstLevel << " " << c.secondLevel << ": " << red << " " << green;
+    }
+}
+
+TEST(Render, LimitNameShowsAtItsRightEndUnlessSwitchedOff)
+{
+    auto lit = [](Fixture& f) {
+        // Light pixels just below the limit's right end, where an upper limit's name goes.
+        int n = 0;
+        const QPointF end = f.at(8, 6);
+        for (int y = int(end.y()) + 2; y < int(end.y()) + 14; ++y)
+            for (int x = int(end.x()) - 40; x < int(end.x()); ++x)
+                n += f.image.pixelColor(x, y).lightness() > 120;
+        return n;
+    };
+    Fixture shown;
+    shown.limit(shown.plot.limits(), {1, 8}, {6, 6}, 1);
+    shown.render();
+    Fixture hidden;
+    hidden.limit(hidden.plot.limits(), {1, 8}, {6, 6}, 1)->setShowName(false);
+    hidden.render();
+    EXPECT_GT(lit(shown), 10);
+    EXPECT_EQ(lit(hidden), 0);
+}
+
+TEST(Render, MeasuringLineAndItsReadoutInColourSix)
+{
+    Fixture f;
+    f.plot.colors().item(6).set(0x0000FFFF);  // yellow
+    view::Measurement m{{2.5, 2.5}, {6.5, 6.5}, QStringLiteral("Distance = 5.66"), true};
+    f.render(m);
+    EXPECT_TRUE(f.near(4.5, 4.5, QColor(255, 255, 0)));
+    // The readout's box lies beside the pointer's end, away from the start.
+    const QPointF end = f.at(6.5, 6.5);
+    int yellow = 0;
+    for (int y = int(end.y()) - 40; y < int(end.y()); ++y)
+        for (int x = int(end.x()) + 8; x < int(end.x()) + 120; ++x)
+            yellow += Fixture::close(f.image.pixelColor(x, y), QColor(255, 255, 0), 40);
+    EXPECT_GT(yellow, 40);
+}
+
+TEST(Render, DegenerateSizesAndRangesNeitherCrashNorHang)
+{
+    struct Range {
+        double min, max;
+    };
+    const QSize sizes[] = {{0, 0}, {1, 1}, {7, 300}, {3000, 12}};
+    const Range ranges[] = {{-1e308, 1e308}, {1, 1 + 1e-15}, {1e300, -1e300}, {5, 5}, {-1e-300, 1e-300}};
+    for (const QSize size : sizes) {
+        for (const Range r : ranges) {
+            model::Plot plot;
+            view::PlotRenderer renderer;
+            std::vector<double> y(20000);
+            for (std::size_t i = 0; i < y.size(); ++i)
+                y[i] = i % 7 == 0 ? NAN : std::sin(double(i)) * (i % 11 == 0 ? 1e300 : 1.0);
+            for (int mode = 0; mode <= 4; ++mode) {
+                auto c = plot.curves().add("c", -5, 0.001, model::SpanSamples(y));
+                c->data().setMode(mode);
+                c->data().setFillOutside(mode == 0);
+            }
+            const std::vector<double> lx{0, 0, 1e300}, ly{-1e300, 1e300, 0};
+            plot.limits().add("L", model::SpanSamples(lx), model::SpanSamples(ly), 1, true, true)->data().setFillOutside(true);
+            plot.limits().add("M", model::SpanSamples(lx), model::SpanSamples(ly), 2, true, true);
+            plot.mainSwitch().setOn(true);
+            auto m = plot.markers().add(0, 0, 0x00FF0000, 4);
+            m->arrow().setLength(1e300);
+            m->arrow().setAngle(1e300);
+            plot.axis(AxisId::X).setRange({r.min, r.max});
+            plot.axis(AxisId::Y).setRange({r.min, r.max});
+            plot.axis(AxisId::Y1).setRange({r.min, r.max});
+            plot.axis(AxisId::X).setGrid(2);
+            plot.setPlotArea(renderer.layout(plot, QSizeF(size)));
+            QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&image);
+            view::Measurement measure{{r.min, r.min}, {r.max, r.max}, QStringLiteral("x"), true};
+            renderer.paint(p, plot, QSizeF(size), QPalette(), measure);
+            plot.zoom(1e300, 1, 1);
+            renderer.paint(p, plot, QSizeF(size), QPalette(), measure);
+        }
+    }
+    SUCCEED();
+}
+
+TEST(Render, TwoPixelPenIsTwiceAsThick)
+{
+    // Rows lit across a horizontal line in one column, for a pen of each width.
+    auto thickness = [](double width, std::size_t n) {
+        model::Plot plot;
+        std::vector<double> y(n, 5.0);
+        auto c = plot.curves().add("c", 0, 10.0 / double(n - 1), model::SpanSamples(y));
+        QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        const view::ScaleMap x(0, 10, 0, 200);
+        const view::ScaleMap ym(0, 10, 100, 0);
+        view::MinMaxPyramid pyramid;
+        pyramid.build(y);
+        view::CurveItem item(c->data(), Qt::white, n > 4096 ? &pyramid : nullptr, true);
+        item.setPenWidth(width);
+        QPainter p(&image);
+        item.draw(p, x, ym, QRectF(0, 0, 200, 100));
+        p.end();
+        double coverage = 0;
+        for (int row = 0; row < 100; ++row)
+            coverage += image.pixelColor(100, row).lightnessF();
+        return coverage;
+    };
+    for (std::size_t n : {50u, 100000u}) {
+        EXPECT_NEAR(thickness(1, n), 1.0, 0.15) << n;
+        EXPECT_NEAR(thickness(2, n), 2.0, 0.3) << n;
+    }
 }

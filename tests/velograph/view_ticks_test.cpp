@@ -45,6 +45,10 @@ TEST(Ticks, MajorAndMinorTicksCoverTheRange)
     EXPECT_TRUE(ticksAt(1e20, 1e20 + 1e6, 1).major.empty());
     EXPECT_TRUE(ticksAt(0, 1e9, 1).major.empty());
     EXPECT_TRUE(ticksAt(0, 1, 0).major.empty());
+    // Tick numbers past what a double counts exactly give no ticks, not a loop without end.
+    EXPECT_TRUE(ticksAt(1, 1 + 1.1e-15, 1e-16).major.empty());
+    EXPECT_TRUE(ticksAt(1, 1 + 1.1e-15, 2e-16).minor.empty());
+    EXPECT_EQ(ticksAt(1e15, 1e15 + 10, 5).major.size(), 3u);
     EXPECT_TRUE(ticksAt(0, INFINITY, 1).major.empty());
 }
 

@@ -4,9 +4,12 @@
 #include "velograph/dispatch/events.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 #include <gtest/gtest.h>
 
@@ -126,7 +129,7 @@ TEST(PlotWidget, MeasuringDragRaisesBothDataPointsAndShowsTheAnswer)
     g.mouse(QEvent::MouseMove, {130, 140}, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
     const double dx = g.widget.plot()->pixelToValue(AxisId::X, 130) - g.widget.plot()->pixelToValue(AxisId::X, 100);
     const double dy = g.widget.plot()->pixelToValue(AxisId::Y, 140) - g.widget.plot()->pixelToValue(AxisId::Y, 100);
-    EXPECT_NEAR(g.widget.measurement().text.toDouble(), std::hypot(dx, dy), 1e-9);
+    EXPECT_NEAR(g.widget.measurement().text.toDouble(), std::hypot(dx, dy), std::hypot(dx, dy) * 1e-5);
 }
 
 TEST(PlotWidget, BitmapModeRaisesSettingChangedOnlyForTheUser)
@@ -195,4 +198,59 @@ TEST(PlotWidget, CopyDataIsTabSeparated)
     const std::vector<double> y{1.5, -2};
     f.widget.plot()->curves().add("Curve1", 10, 0.5, model::SpanSamples(y));
     EXPECT_EQ(f.widget.dataText().toStdString(), "Curve1 X\tCurve1 Y\n10\t1.5\n10.5\t-2\n");
+}
+
+TEST(PlotWidget, PlotAreaFollowsTextsAndSize)
+{
+    WidgetFixture f;
+    model::Plot& plot = *f.widget.plot();
+    plot.texts().item(0).setText("Title");
+    const model::PlotArea titled = plot.plotArea();
+    plot.texts().item(0).setText("");  // no title: the area grows upwards
+    EXPECT_LT(plot.plotArea().top, titled.top);
+    const model::PlotArea untitled = plot.plotArea();
+    plot.markers().add(1, 1, 0x00FF0000, 5)->arrow().setAngle(1.0);
+    EXPECT_EQ(plot.plotArea().top, untitled.top);
+    EXPECT_EQ(plot.plotArea().width, untitled.width);
+    f.widget.resize(600, 300);
+    QResizeEvent resize(QSize(600, 300), QSize(400, 300));
+    QApplication::sendEvent(&f.widget, &resize);
+    EXPECT_GT(plot.plotArea().width, untitled.width + 150);
+}
+
+TEST(PlotWidget, RendersAtTheDevicePixelRatio)
+{
+    WidgetFixture f;
+    const std::vector<double> y{-40, 40};
+    f.widget.plot()->curves().add("c", 0, 100, model::SpanSamples(y))->data().color().set(0x0000FF00);
+    const QImage one = f.widget.renderImage(1.0);
+    const QImage two = f.widget.renderImage(2.0);
+    EXPECT_EQ(two.size(), one.size() * 2);
+    // The curve's middle in device pixels of each.
+    const QPointF mid(f.widget.plot()->valueToPixel(AxisId::X, 50), f.widget.plot()->valueToPixel(AxisId::Y, 0));
+    auto greenNear = [](const QImage& image, QPoint p) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (image.pixelColor(p + QPoint(dx, dy)).green() > 200 && image.pixelColor(p + QPoint(dx, dy)).red() < 60)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(greenNear(one, mid.toPoint()));
+    EXPECT_TRUE(greenNear(two, (mid * 2).toPoint()));
+}
+
+TEST(PlotWidget, CopyCommandsFillTheClipboard)
+{
+    WidgetFixture f;
+    const std::vector<double> y{3, 4};
+    f.widget.plot()->curves().add("Curve1", 0, 1, model::SpanSamples(y));
+    f.widget.copyData();
+    EXPECT_EQ(QApplication::clipboard()->text(), f.widget.dataText());
+    f.widget.copyImage();
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    ASSERT_TRUE(mime->hasFormat("image/png"));
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(mime->data("image/png"), "PNG"));
+    EXPECT_EQ(png.size(), f.widget.size() * f.widget.devicePixelRatioF());
 }

@@ -11,8 +11,10 @@
 namespace velograph::view {
 
 namespace {
-// Room between neighbouring labels, logical pixels.
+// Room between neighbouring labels, and the least distance of two major ticks, logical pixels:
+// ticks closer than that crowd the grid even where their labels would fit.
 constexpr double LabelSpacing = 8.0;
+constexpr double MinTickDistance = 30.0;
 // Steps tried before giving up on a range whose labels never fit.
 constexpr int MaxTries = 40;
 
@@ -54,8 +56,8 @@ AxisLabels axisLabels(double lo, double hi, double pixels, AxisSide side, const 
     const double span = std::abs(hi - lo);
     pixels = std::max(pixels, 1.0);
     const QFontMetricsF metrics(font);
-    // A first guess from a typical label size, then larger steps until neighbours keep clear.
-    const double guess = side == AxisSide::Bottom ? metrics.horizontalAdvance(QStringLiteral("-0000.0")) : metrics.lineSpacing() * 2;
+    // A first guess from the smallest likely label, then larger steps until neighbours keep clear.
+    const double guess = side == AxisSide::Bottom ? metrics.horizontalAdvance(QStringLiteral("0.0")) : metrics.lineSpacing();
     double step = niceStep(span, std::max(1, int(pixels / (guess + LabelSpacing))));
     AxisLabels best;
     for (int tries = 0; tries < MaxTries && step > 0; ++tries, step = nextNiceStep(step)) {
@@ -66,6 +68,7 @@ AxisLabels axisLabels(double lo, double hi, double pixels, AxisSide side, const 
             const double need = (along(labels.labels[i], side, metrics) + along(labels.labels[i + 1], side, metrics)) / 2;
             clear = need + LabelSpacing <= stepPixels;
         }
+        clear = clear && stepPixels >= MinTickDistance;
         best = std::move(labels);
         if (clear)
             break;

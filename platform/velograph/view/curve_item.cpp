@@ -34,6 +34,7 @@ void explicitLine(const model::CurveData& data, const ScaleMap& x, const ScaleMa
 void toSteps(const Polyline& in, Polyline& out)
 {
     out.clear();
+    out.bars = in.bars;
     for (std::size_t k = 0; k < in.pieceCount(); ++k) {
         out.breakLine();
         for (std::size_t i = in.pieceBegin(k); i < in.pieceEnd(k); ++i) {
@@ -114,13 +115,25 @@ void CurveItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
         for (const QPointF& p : line.points)
             sticks.emplace_back(QPointF(p.x(), zero), p);
         painter.drawLines(sticks.data(), int(sticks.size()));
+        // A dense column's sticks fill it from zero to its farthest point.
+        if (!line.bars.empty()) {
+            Polyline bars;
+            for (QRectF r : line.bars)
+                bars.addBar(r.united(QRectF(r.left(), zero, r.width(), 0.0)));
+            strokePolyline(painter, bars);
+        }
         break;
     }
     case model::CurveMode::Points:
     case model::CurveMode::LineAndPoints: {
         const bool withLine = data_.mode() == model::CurveMode::LineAndPoints;
-        if (withLine)
+        if (withLine) {
             strokePolyline(painter, line);
+        } else if (!line.bars.empty()) {
+            Polyline bars;
+            bars.bars = line.bars;
+            strokePolyline(painter, bars);
+        }
         const double d = withLine ? PointCircle : PointDot;
         painter.setPen(Qt::NoPen);
         painter.setBrush(color_);

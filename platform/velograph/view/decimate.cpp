@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
 namespace velograph::view {
 
@@ -15,18 +14,13 @@ struct Line {
     double a;       // device pixel of point 0
     double b;       // device pixels from one point to the next
     double ratio;   // device pixels per logical pixel
-    double offset;  // where a pixel column begins, relative to its index
     Polyline& out;
 
-    double column(std::size_t i) const { return std::floor(a + b * double(i) + offset); }
+    double column(std::size_t i) const { return std::floor(a + b * double(i)); }
 
     void addPoint(std::size_t i, double v)
     {
         out.add(QPointF((a + b * double(i)) / ratio, y.toPixel(v)));
-    }
-    void addAtCentre(double c, double v)
-    {
-        out.add(QPointF((c + 0.5 - offset) / ratio, y.toPixel(v)));
     }
 
     void addRaw(std::size_t first, std::size_t last)
@@ -69,8 +63,7 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
         last = std::size_t(hi);
     }
 
-    Line line{samples, y, a, b, pixelRatio, 0.0, out};
-    const bool centre = false && antialiased;
+    Line line{samples, y, a, b, pixelRatio, out};
     const bool valid = pyramid && pyramid->size() == n;
     // Two points or fewer per column: every point is drawn.
     if (!valid || std::abs(b) >= 0.5) {
@@ -83,7 +76,7 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
         const double c = line.column(i);
         std::size_t j = i + 1;
         if (b != 0.0) {
-            const double edge = (b > 0.0 ? c + 1.0 : c) - line.offset;
+            const double edge = b > 0.0 ? c + 1.0 : c;
             const double guess = std::ceil((edge - a) / b);
             j = std::size_t(std::clamp(guess, double(i + 1), double(last + 1)));
         } else {
@@ -103,19 +96,25 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
             } else if (e.hasGap) {
                 line.addRaw(i, j);
             } else {
-                // The extremes with their neighbours, so that the line reaches and leaves each
-                // as the data's own line does; the ends so that the lines to the neighbouring
-                // columns are the data's own.
-                std::array<std::size_t, 8> idx{i, e.argMin, e.argMax, j - 1, e.argMin - (e.argMin > i),
-                    e.argMin + (e.argMin + 1 < j), e.argMax - (e.argMax > i), e.argMax + (e.argMax + 1 < j)};
-                std::sort(idx.begin(), idx.end());
-                for (std::size_t k = 0; k < idx.size(); ++k) {
-                    if (k > 0 && idx[k] == idx[k - 1])
-                        continue;
-                    if (centre && (idx[k] == e.argMin || idx[k] == e.argMax))
-                        line.addAtCentre(c, samples.y[idx[k]]);
-                    else
-                        line.addPoint(idx[k], samples.y[idx[k]]);
+                if (antialiased) {
+                    // Antialiased, the line through every point fills a dense column solid from
+                    // its lowest to its highest point: a bar one device pixel wide does the same,
+                    // and the ends keep the lines to the neighbouring columns the data's own.
+                    line.addPoint(i, samples.y[i]);
+                    const double top = y.toPixel(e.max);
+                    const double bottom = y.toPixel(e.min);
+                    out.addBar(QRectF(c / pixelRatio, std::min(top, bottom), 1.0 / pixelRatio, std::abs(bottom - top)));
+                    line.addPoint(j - 1, samples.y[j - 1]);
+                } else {
+                    // Aliased, the extremes with their neighbours, so that the line reaches and
+                    // leaves each as the data's own line does, and the ends, so that the lines to
+                    // the neighbouring columns are the data's own.
+                    std::array<std::size_t, 8> idx{i, e.argMin, e.argMax, j - 1, e.argMin - (e.argMin > i),
+                        e.argMin + (e.argMin + 1 < j), e.argMax - (e.argMax > i), e.argMax + (e.argMax + 1 < j)};
+                    std::sort(idx.begin(), idx.end());
+                    for (std::size_t k = 0; k < idx.size(); ++k)
+                        if (k == 0 || idx[k] != idx[k - 1])
+                            line.addPoint(idx[k], samples.y[idx[k]]);
                 }
             }
         }

@@ -1,9 +1,10 @@
 #pragma once
 // The line of a curve with evenly spaced x (x of point i is x0 + i·dx) as it is drawn into the
-// plot area. Where several points fall into one device pixel column, the column is reduced to
-// its first, lowest, highest and last points, each at its own x, in the order of the data: the
-// line then covers the same pixels as the line through every point, and a view costs in
-// proportion to its columns, not to its points.
+// plot area. Where several points fall into one device pixel column, the column is reduced to a
+// few points from its min/max pyramid: its first and last, and its lowest and highest (aliased,
+// with their neighbours; antialiased, as a solid bar from lowest to highest). The line then
+// covers the pixels the line through every point covers, and a view costs in proportion to its
+// columns, not to its points.
 
 #include "min_max_pyramid.h"
 #include "polyline.h"
@@ -22,10 +23,9 @@ struct EvenSamples {
 // The points of `samples` that the horizontal pixel range [left, right] shows, plus one on each
 // side so that lines leave the area where they should, in pixels of `x` and `y`. `pixelRatio` is
 // device pixels per logical pixel: columns are device columns. `antialiased` tells how the line
-// will be rasterized: aliased, a pixel takes the points nearest its centre; antialiased, the
-// points over it, and a dense column is drawn at its pixel's centre, where the line through every
-// point would have filled it solid. With `pyramid` null (or built on other values) every visible
-// point is kept, which is what decimation is tested against.
+// will be drawn: antialiased, the many overlapping segments of a dense column fill it solid, which
+// `out.bars` stands for. With `pyramid` null (or built on other values) every visible point is
+// kept, which is what decimation is tested against.
 void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const ScaleMap& x,
     const ScaleMap& y, double left, double right, double pixelRatio, bool antialiased, Polyline& out);
 

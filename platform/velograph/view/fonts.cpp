@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace velograph::view {
@@ -10,9 +11,8 @@ bool available(const QString& family)
 {
     return QFontDatabase::hasFamily(family);
 }
-} // namespace
 
-QString fontFamilyFor(const QString& stored)
+QString resolveFamily(const QString& stored)
 {
     if (available(stored))
         return stored;
@@ -25,6 +25,17 @@ QString fontFamilyFor(const QString& stored)
         if (available(f))
             return f;
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+} // namespace
+
+QString fontFamilyFor(const QString& stored)
+{
+    // Asking the font database costs a font-configuration lookup; every paint asks again.
+    static QHash<QString, QString> resolved;
+    auto it = resolved.constFind(stored);
+    if (it == resolved.constEnd())
+        it = resolved.insert(stored, resolveFamily(stored));
+    return *it;
 }
 
 QFont fontFor(const model::TextItem& item)

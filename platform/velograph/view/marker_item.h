@@ -34,8 +34,8 @@ ArrowShape arrowShape(const model::Arrow& arrow, QPointF at, const ScaleMap& x, 
 
 class MarkerItem final : public Drawable {
 public:
-    // `outline` is the light colour drawn around a marker that has little contrast with
-    // `plotArea`.
+    // `plotArea` is the colour the marker is drawn on; with little contrast to it the marker
+    // gets its outline.
     MarkerItem(const model::Marker& marker, QColor color, QColor plotArea);
 
     void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;

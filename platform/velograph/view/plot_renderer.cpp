@@ -206,7 +206,14 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
     const ScaleMap y = mapOf(plot, AxisId::Y);
     const QColor plotColour = colour(PlotArea);
 
-    painter.fillRect(QRectF(QPointF(0, 0), size), colour(Background));
+    // Each pixel filled once: the frame around the plot area, then the area.
+    const QColor background = colour(Background);
+    const QRectF whole(QPointF(0, 0), size);
+    const QRectF inner = area.intersected(whole);
+    painter.fillRect(QRectF(0, 0, size.width(), inner.top()), background);
+    painter.fillRect(QRectF(0, inner.bottom(), size.width(), size.height() - inner.bottom()), background);
+    painter.fillRect(QRectF(0, inner.top(), inner.left(), inner.height()), background);
+    painter.fillRect(QRectF(inner.right(), inner.top(), size.width() - inner.right(), inner.height()), background);
     painter.fillRect(area, plotColour);
 
     // Pictures under everything else.

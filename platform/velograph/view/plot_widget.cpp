@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <cstring>
 
 namespace velograph::view {
 
@@ -107,8 +108,39 @@ void PlotWidget::onChange(model::Change change)
     update();
 }
 
+namespace {
+// Everything the plot area's layout depends on, so that the many changes that leave it alone (a
+// colour, an arrow's angle) cost a comparison instead of measuring every label again.
+std::string bitsOf(double v)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return std::to_string(bits);
+}
+
+std::string layoutKey(const model::Plot& plot, QSize size)
+{
+    std::string key = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    for (std::size_t i = 0; i < plot.texts().count(); ++i) {
+        const model::TextItem& t = plot.texts().item(i);
+        key += '\n' + t.text() + '\t' + t.fontFamily() + '\t' + std::to_string(t.pointSize()) + (t.bold() ? "b" : "")
+            + (t.visible() ? "v" : "");
+    }
+    for (model::AxisId id : {model::AxisId::X, model::AxisId::Y, model::AxisId::Y1}) {
+        const model::Range r = plot.viewRange(id);
+        key += '\n' + plot.axis(id).format() + '\t' + bitsOf(r.min) + '\t' + bitsOf(r.max);
+    }
+    key += plot.y1Used() ? "Y1" : "";
+    return key;
+}
+} // namespace
+
 void PlotWidget::relayout()
 {
+    std::string key = layoutKey(*plot_, size());
+    if (key == layoutKey_)
+        return;
+    layoutKey_ = std::move(key);
     const model::PlotArea a = renderer_.layout(*plot_, QSizeF(size()));
     const model::PlotArea& now = plot_->plotArea();
     if (a.left != now.left || a.top != now.top || a.width != now.width || a.height != now.height)
@@ -156,7 +188,7 @@ void PlotWidget::carryOut(const std::vector<Action>& actions)
             measurement_.to = to;
             measurement_.shown = true;
             // Without a handler the readout is the distance in data units.
-            Variant text(number(std::hypot(to.x() - from.x(), to.y() - from.y())).toStdString());
+            Variant text(QString::number(std::hypot(to.x() - from.x(), to.y() - from.y()), 'g', 6).toStdString());
             std::array<Variant, 9> args{Variant(std::int32_t(a.button)), Variant(std::int32_t(a.shift)),
                 Variant(from.x()), Variant(to.x()), Variant(from.y()), Variant(to.y()),
                 Variant(pixel(a.to.x())), Variant(pixel(a.to.y())), Variant::ref(text)};

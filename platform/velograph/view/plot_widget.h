@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 class QMenu;
 
@@ -93,8 +94,8 @@ private:
     Measurement measurement_;
     QTimer ticker_;
     QMenu* menu_ = nullptr;
+    std::string layoutKey_;  // what the last layout was made for
     bool eventsEnabled_ = false;
-    bool layoutPending_ = false;
 };
 
 } // namespace velograph::view

@@ -9,6 +9,13 @@
 namespace velograph::view {
 
 namespace {
+// The share of a bar's colour in the columns beside it.
+constexpr double BarSpill = 0.25;
+// Up to this pen width a line is drawn as one-pixel strands.
+constexpr double MaxStrandWidth = 4.0;
+// Points in one run of a line drawn with a pen wider than that.
+constexpr std::size_t WideRun = 16;
+
 // Liang-Barsky: the parameter range [t0, t1] of p + t·(q − p) inside the box, or false; e0 and
 // e1 say which edge cut the segment at each end (-1 where it was not cut).
 bool clipSegment(QPointF p, QPointF q, const QRectF& box, double& t0, double& t1, int& e0, int& e1)
@@ -66,6 +73,66 @@ QPointF cutAt(QPointF p, QPointF q, int edge, bool atStart, const QRectF& box)
     return QPointF(std::clamp(r.x(), box.left(), box.right()), std::clamp(r.y(), box.top(), box.bottom()));
 }
 
+// Columns of whole device pixels to fill in one colour at a few levels of opacity, drawn one
+// batch per level as vertical one-pixel lines: the aliased line stroker blends them directly,
+// where filling translucent rectangles costs a round trip through the raster engine's threads.
+class RectBatches {
+public:
+    static constexpr int Levels = 16;
+
+    void add(const QRectF& r, double share)
+    {
+        const int level = int(std::lround(std::clamp(share, 0.0, 1.0) * Levels));
+        if (level > 0 && r.height() > 0) {
+            const double x = r.left() + r.width() / 2;
+            batches_[level].emplace_back(QPointF(x, r.top()), QPointF(x, r.bottom()));
+        }
+    }
+    void fill(QPainter& painter, QColor colour)
+    {
+        const double alpha = colour.alphaF();
+        for (int level = 1; level <= Levels; ++level) {
+            if (batches_[level].empty())
+                continue;
+            QColor c = colour;
+            c.setAlphaF(alpha * level / Levels);
+            QPen pen(c, 0.0);  // cosmetic: one device pixel wide at any scale
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLines(batches_[level].data(), int(batches_[level].size()));
+        }
+    }
+
+private:
+    std::vector<QLineF> batches_[Levels + 1];
+};
+
+// A bar that lies on whole device columns: whole rows solid, and with `coverage` >= 0 the rows
+// its ends cut through in proportion, as an antialiased fill would; without, rounded to rows.
+// `device` is the size of a device pixel in the painter's units.
+void addColumn(RectBatches& batches, const QRectF& bar, double device, double coverage)
+{
+    const double top = bar.top() / device;
+    const double bottom = bar.bottom() / device;
+    auto rows = [&](double from, double to, double share) {
+        if (to > from)
+            batches.add(QRectF(bar.left(), from * device, bar.width(), (to - from) * device), share);
+    };
+    if (coverage < 0.0) {
+        rows(std::round(top), std::max(std::round(top) + 1.0, std::round(bottom)), 1.0);
+        return;
+    }
+    const double firstFull = std::ceil(top);
+    const double lastFull = std::floor(bottom);
+    if (firstFull > lastFull) {
+        rows(std::floor(top), std::floor(top) + 1.0, coverage * (bottom - top));
+        return;
+    }
+    rows(std::floor(top), firstFull, coverage * (firstFull - top));
+    rows(firstFull, lastFull, coverage);
+    rows(lastFull, lastFull + 1.0, coverage * (bottom - lastFull));
+}
+
 bool inside(QPointF p, const QRectF& box)
 {
     return p.x() >= box.left() && p.x() <= box.right() && p.y() >= box.top() && p.y() <= box.bottom();
@@ -77,12 +144,20 @@ bool insideBox(const Polyline& line, const QRectF& box)
     for (const QPointF& p : line.points)
         if (!inside(p, box))
             return false;
+    for (const QRectF& r : line.bars)
+        if (r.top() < box.top() || r.bottom() > box.bottom())
+            return false;
     return true;
 }
 
 void clipPolyline(const Polyline& in, const QRectF& box, Polyline& out)
 {
     out.clear();
+    for (const QRectF& r : in.bars) {
+        const QRectF kept = r.intersected(box);
+        if (!kept.isEmpty())
+            out.addBar(kept);
+    }
     for (std::size_t k = 0; k < in.pieceCount(); ++k) {
         const std::size_t begin = in.pieceBegin(k);
         const std::size_t end = in.pieceEnd(k);
@@ -117,13 +192,120 @@ void clipPolyline(const Polyline& in, const QRectF& box, Polyline& out)
     }
 }
 
-void strokePolyline(QPainter& painter, const Polyline& line)
+namespace {
+// Each strand one pixel wide, shifted along the line's normal at each point so that together
+// they cover the width of the pen.
+void strokeStrands(QPainter& painter, const Polyline& line, double width)
 {
+    const int strands = int(std::ceil(width));
+    const double spread = width - 1.0;
+    QPen pen = painter.pen();
+    pen.setWidthF(1.0);
+    painter.setPen(pen);
+    // Kept between paints: a repaint allocates nothing here once the buffers have grown.
+    thread_local std::vector<QPointF> normals;
+    thread_local std::vector<QPointF> strand;
     for (std::size_t k = 0; k < line.pieceCount(); ++k) {
         const std::size_t begin = line.pieceBegin(k);
         const std::size_t end = line.pieceEnd(k);
-        if (end - begin >= 2)
+        if (end - begin < 2)
+            continue;
+        const std::size_t n = end - begin;
+        const QPointF* p = line.points.data() + begin;
+        normals.assign(n, QPointF());
+        auto segmentNormal = [&](std::size_t i) {
+            const QPointF d = p[i + 1] - p[i];
+            const double len = std::sqrt(d.x() * d.x() + d.y() * d.y());
+            return len > 0 ? QPointF(-d.y() / len, d.x() / len) : QPointF();
+        };
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            const QPointF m = segmentNormal(i);
+            normals[i] += m;
+            normals[i + 1] += m;
+        }
+        for (QPointF& m : normals) {
+            const double len = std::sqrt(m.x() * m.x() + m.y() * m.y());
+            m = len > 1e-9 ? m / len : QPointF(0, 1);
+        }
+        for (int s = 0; s < strands; ++s) {
+            const double offset = strands == 1 ? 0.0 : -spread / 2 + spread * s / (strands - 1);
+            strand.resize(n);
+            for (std::size_t i = 0; i < n; ++i)
+                strand[i] = p[i] + normals[i] * offset;
+            painter.drawPolyline(strand.data(), int(n));
+        }
+    }
+}
+} // namespace
+
+void strokePolyline(QPainter& painter, const Polyline& line)
+{
+    if (!line.bars.empty()) {
+        // Bars are one device column wide and filled without antialiasing, at a fraction of what
+        // the antialiased rasterizer charges for the same pixels; a quarter of the colour in the
+        // neighbouring columns stands for what the line through every point spills there.
+        const QPen pen = painter.pen();
+        const double grow = std::max(0.0, pen.widthF() - 1.0) / 2;
+        const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+        RectBatches spill;
+        RectBatches bars;
+        const std::vector<QRectF>& all = line.bars;
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            const QRectF& r = all[k];
+            const QRectF bar = r.adjusted(-grow, -grow, grow, grow);
+            if (antialiased) {
+                // Spill into a neighbour only where its own bar does not cover it anyway.
+                auto spillInto = [&](double dx, const QRectF* neighbour) {
+                    const QRectF into = bar.translated(dx, 0);
+                    if (!neighbour || grow > 0.0) {
+                        addColumn(spill, into, r.width(), BarSpill);
+                        return;
+                    }
+                    if (into.top() < neighbour->top())
+                        addColumn(spill, QRectF(into.left(), into.top(), into.width(), std::min(into.bottom(), neighbour->top()) - into.top()), r.width(), BarSpill);
+                    if (into.bottom() > neighbour->bottom())
+                        addColumn(spill, QRectF(into.left(), std::max(into.top(), neighbour->bottom()), into.width(), into.bottom() - std::max(into.top(), neighbour->bottom())), r.width(), BarSpill);
+                };
+                const bool leftAdjacent = k > 0 && std::abs(all[k - 1].left() - (r.left() - r.width())) < r.width() * 0.01;
+                const bool rightAdjacent = k + 1 < all.size() && std::abs(all[k + 1].left() - (r.left() + r.width())) < r.width() * 0.01;
+                spillInto(-r.width(), leftAdjacent ? &all[k - 1] : nullptr);
+                spillInto(r.width(), rightAdjacent ? &all[k + 1] : nullptr);
+            }
+            addColumn(bars, bar, r.width(), antialiased ? 1.0 : -1.0);
+        }
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        spill.fill(painter, pen.color());
+        bars.fill(painter, pen.color());
+        painter.restore();
+    }
+    // A wide pen costs the rasterizer far more than a thin one (the stroke's outline is filled as
+    // one shape): up to four pixels, the line is drawn as thin strands side by side instead.
+    const double width = painter.pen().widthF();
+    if (width > 1.0 && width <= MaxStrandWidth) {
+        strokeStrands(painter, line, width);
+        return;
+    }
+    const bool wide = width > 1.0;
+    if (wide) {
+        QPen pen = painter.pen();
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+    }
+    for (std::size_t k = 0; k < line.pieceCount(); ++k) {
+        const std::size_t begin = line.pieceBegin(k);
+        const std::size_t end = line.pieceEnd(k);
+        if (end - begin < 2)
+            continue;
+        if (!wide) {
             painter.drawPolyline(line.points.data() + begin, int(end - begin));
+            continue;
+        }
+        for (std::size_t from = begin; from + 1 < end; from += WideRun - 1) {
+            const std::size_t to = std::min(end, from + WideRun);
+            painter.drawPolyline(line.points.data() + from, int(to - from));
+        }
     }
 }
 

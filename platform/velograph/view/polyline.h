@@ -3,6 +3,7 @@
 // ends one piece and the next finite value starts another.
 
 #include <QPointF>
+#include <QRectF>
 
 #include <cstddef>
 #include <vector>
@@ -12,12 +13,16 @@ namespace velograph::view {
 struct Polyline {
     std::vector<QPointF> points;      // all pieces, one after another
     std::vector<std::size_t> starts;  // index in `points` where each piece begins
+    // Columns drawn solid: where an antialiased line through many points would fill them.
+    std::vector<QRectF> bars;
 
     void clear()
     {
         points.clear();
         starts.clear();
+        bars.clear();
     }
+    void addBar(const QRectF& r) { bars.push_back(r); }
     // Starts a new piece at the next point added.
     void breakLine()
     {
@@ -38,7 +43,6 @@ struct Polyline {
 } // namespace velograph::view
 
 class QPainter;
-class QRectF;
 
 namespace velograph::view {
 
@@ -46,7 +50,8 @@ namespace velograph::view {
 // millions of pixels away never reach the rasterizer while the visible slopes stay true.
 void clipPolyline(const Polyline& in, const QRectF& box, Polyline& out);
 
-// Strokes every piece of two or more points with the painter's pen.
+// Strokes every piece of two or more points with the painter's pen, and fills the bars with its
+// colour, each widened by the pen's width beyond one pixel.
 void strokePolyline(QPainter& painter, const Polyline& line);
 
 // True when every point lies within `box`.

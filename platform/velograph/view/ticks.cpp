@@ -8,6 +8,8 @@ namespace velograph::view {
 namespace {
 // More ticks than this are never wanted on any screen, and stop a runaway loop.
 constexpr double MaxTicks = 10000;
+// Integers up to this are exact in a double, so that k += 1 always moves on.
+constexpr double CountLimit = 4503599627370496.0;  // 2^52
 
 double mantissaOf(double step)
 {
@@ -54,8 +56,9 @@ Ticks ticksAt(double lo, double hi, double step)
         return t;
     const double first = std::ceil(lo / step - 1e-9);
     const double last = std::floor(hi / step + 1e-9);
-    // lo + step == lo at this magnitude: no tick could be told from the next.
-    if (!(first + 1.0 > first) || last - first > MaxTicks)
+    // Tick numbers beyond 2^52 cannot be counted one by one in doubles: at such a magnitude no
+    // tick could be told from the next anyway.
+    if (!(std::abs(first) < CountLimit && std::abs(last) < CountLimit) || last - first > MaxTicks)
         return t;
     t.step = step;
     for (double k = first; k <= last; k += 1.0) {
@@ -66,7 +69,11 @@ Ticks ticksAt(double lo, double hi, double step)
     }
     const int parts = mantissaOf(step) == 2.0 ? 4 : 5;
     const double minorStep = step / parts;
-    for (double k = std::ceil(lo / minorStep - 1e-9); k <= std::floor(hi / minorStep + 1e-9); k += 1.0) {
+    const double minorFirst = std::ceil(lo / minorStep - 1e-9);
+    const double minorLast = std::floor(hi / minorStep + 1e-9);
+    if (!(std::abs(minorFirst) < CountLimit && std::abs(minorLast) < CountLimit) || minorLast - minorFirst > MaxTicks * parts)
+        return t;
+    for (double k = minorFirst; k <= minorLast; k += 1.0) {
         if (std::fmod(std::abs(k), parts) == 0.0)
             continue;
         t.minor.push_back(k * minorStep);
