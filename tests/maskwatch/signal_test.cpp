@@ -80,6 +80,8 @@ TEST_F(MaskwatchSignal, TheVerdictIsShownBeforeTheWindowIsAndChangesAcrossTicks)
 {
     TestForm1& f = open(shell::unseededRandom());
     EXPECT_FALSE(f.shownDuringLoad);
+    EXPECT_FALSE(f.plotEventsDuringLoad) << "no tick may reach the window before Load has returned";
+    EXPECT_TRUE(f.plotEventsEnabled());
     EXPECT_TRUE(f.verdictAfterLoad == "Pass" || f.verdictAfterLoad == "FAIL") << f.verdictAfterLoad;
     std::set<std::string> seen{f.Label1.Caption()};
     for (int i = 0; i < 50; ++i) {
