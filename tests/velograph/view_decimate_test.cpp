@@ -41,16 +41,18 @@ MinMaxPyramid::Extent scan(const std::vector<double>& v, std::size_t first, std:
     return e;
 }
 
-QImage render(const EvenSamples& s, const MinMaxPyramid* pyramid, QSize size, bool antialias)
+QImage render(const EvenSamples& s, const MinMaxPyramid* pyramid, QSize size, bool antialias, double ratio = 1.0)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    // `size` in logical pixels; the image holds `ratio` device pixels for each.
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     const QRectF area(0, 0, size.width(), size.height());
     const double xEnd = s.x0 + s.dx * double(s.y.size() - 1);
     const ScaleMap x(std::min(s.x0, xEnd), std::max(s.x0, xEnd), area.left(), area.right());
     const ScaleMap y(-1.2, 1.2, area.bottom(), area.top());
     Polyline line;
-    curveLine(s, pyramid, x, y, area.left(), area.right(), 1.0, antialias, line);
+    curveLine(s, pyramid, x, y, area.left(), area.right(), ratio, antialias, line);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, antialias);
     p.setClipRect(area);
@@ -181,5 +183,25 @@ TEST(Decimation, CurvesWithFallingXReduceAsWell)
     for (bool aa : {false, true}) {
         const double fraction = differingFraction(render(s, nullptr, {600, 300}, aa), render(s, &pyramid, {600, 300}, aa), aa ? 128 : 0);
         EXPECT_LT(fraction, aa ? 1e-3 : 1e-4) << (aa ? "antialiased" : "aliased");
+    }
+}
+
+// At two device pixels per logical pixel a one-pixel pen is two device pixels wide, drawn as two
+// strands that follow the line's local direction, which the reduced line keeps only roughly: the
+// bounds are looser than at one device pixel per pixel.
+TEST(Decimation, ColumnsAreDevicePixels)
+{
+    std::normal_distribution<double> noise(0.0, 0.05);
+    const std::vector<double> v = signal(400000, [&](std::size_t i, std::mt19937& r) {
+        return 0.6 * std::sin(double(i) * 3e-5) + noise(r);
+    });
+    const EvenSamples s{0.0, 1.0, v};
+    MinMaxPyramid pyramid;
+    pyramid.build(v);
+    for (bool aa : {false, true}) {
+        const QImage every = render(s, nullptr, {300, 150}, aa, 2.0);
+        const QImage reduced = render(s, &pyramid, {300, 150}, aa, 2.0);
+        ASSERT_EQ(every.size(), QSize(600, 300));
+        EXPECT_LT(differingFraction(every, reduced, aa ? 128 : 0), aa ? 1e-2 : 1e-3) << (aa ? "antialiased" : "aliased");
     }
 }

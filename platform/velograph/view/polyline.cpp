@@ -1,5 +1,7 @@
 #include "polyline.h"
 
+#include "drawable.h"
+
 #include <QPainter>
 #include <QRectF>
 
@@ -80,11 +82,16 @@ class RectBatches {
 public:
     static constexpr int Levels = 16;
 
-    void add(const QRectF& r, double share)
+    // `r` spans whole device columns of width `device`; each gets its line.
+    void add(const QRectF& r, double share, double device)
     {
         const int level = int(std::lround(std::clamp(share, 0.0, 1.0) * Levels));
-        if (level > 0 && r.height() > 0) {
-            const double x = r.left() + r.width() / 2;
+        if (level <= 0 || r.height() <= 0)
+            return;
+        const double first = std::round(r.left() / device);
+        const double last = std::max(first + 1.0, std::round(r.right() / device));
+        for (double c = first; c < last; c += 1.0) {
+            const double x = (c + 0.5) * device;
             batches_[level].emplace_back(QPointF(x, r.top()), QPointF(x, r.bottom()));
         }
     }
@@ -96,7 +103,8 @@ public:
                 continue;
             QColor c = colour;
             c.setAlphaF(alpha * level / Levels);
-            QPen pen(c, 0.0);  // cosmetic: one device pixel wide at any scale
+            QPen pen(c, 1.0);
+            pen.setCosmetic(true);  // one device pixel wide at any scale
             pen.setCapStyle(Qt::FlatCap);
             painter.setPen(pen);
             painter.drawLines(batches_[level].data(), int(batches_[level].size()));
@@ -116,7 +124,7 @@ void addColumn(RectBatches& batches, const QRectF& bar, double device, double co
     const double bottom = bar.bottom() / device;
     auto rows = [&](double from, double to, double share) {
         if (to > from)
-            batches.add(QRectF(bar.left(), from * device, bar.width(), (to - from) * device), share);
+            batches.add(QRectF(bar.left(), from * device, bar.width(), (to - from) * device), share, device);
     };
     if (coverage < 0.0) {
         rows(std::round(top), std::max(std::round(top) + 1.0, std::round(bottom)), 1.0);
@@ -195,12 +203,14 @@ void clipPolyline(const Polyline& in, const QRectF& box, Polyline& out)
 namespace {
 // Each strand one pixel wide, shifted along the line's normal at each point so that together
 // they cover the width of the pen.
-void strokeStrands(QPainter& painter, const Polyline& line, double width)
+// `deviceWidth` is the pen's width in device pixels, `ratio` device pixels per logical pixel.
+void strokeStrands(QPainter& painter, const Polyline& line, double deviceWidth, double ratio)
 {
-    const int strands = int(std::ceil(width));
-    const double spread = width - 1.0;
+    const int strands = int(std::ceil(deviceWidth));
+    const double spread = (deviceWidth - 1.0) / ratio;
     QPen pen = painter.pen();
     pen.setWidthF(1.0);
+    pen.setCosmetic(true);
     painter.setPen(pen);
     // Kept between paints: a repaint allocates nothing here once the buffers have grown.
     thread_local std::vector<QPointF> normals;
@@ -240,38 +250,48 @@ void strokeStrands(QPainter& painter, const Polyline& line, double width)
 
 void strokePolyline(QPainter& painter, const Polyline& line)
 {
+    const double ratio = pixelRatioOf(painter);
+    const QPen pen = painter.pen();
+    const double deviceWidth = pen.isCosmetic() ? std::max(1.0, pen.widthF()) : pen.widthF() * ratio;
     if (!line.bars.empty()) {
-        // Bars are one device column wide and filled without antialiasing, at a fraction of what
-        // the antialiased rasterizer charges for the same pixels; a quarter of the colour in the
-        // neighbouring columns stands for what the line through every point spills there.
-        const QPen pen = painter.pen();
-        const double grow = std::max(0.0, pen.widthF() - 1.0) / 2;
+        // Bars are whole device columns filled without antialiasing, at a fraction of what the
+        // antialiased rasterizer charges for the same pixels; a quarter of the colour in the
+        // neighbouring columns stands for what the line through every point spills there. A pen
+        // wider than a device pixel widens them by whole columns.
+        const double device = 1.0 / ratio;
+        const double extra = std::max(0.0, std::round(deviceWidth) - 1.0);
+        const double leftExtra = std::floor(extra / 2) * device;
+        const double rightExtra = (extra - std::floor(extra / 2)) * device;
+        const double grow = std::max(0.0, deviceWidth - 1.0) / 2 * device;
         const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
         RectBatches spill;
         RectBatches bars;
         const std::vector<QRectF>& all = line.bars;
         for (std::size_t k = 0; k < all.size(); ++k) {
             const QRectF& r = all[k];
-            const QRectF bar = r.adjusted(-grow, -grow, grow, grow);
+            const QRectF bar = r.adjusted(-leftExtra, -grow, rightExtra, grow);
             if (antialiased) {
                 // Spill into a neighbour only where its own bar does not cover it anyway.
-                auto spillInto = [&](double dx, const QRectF* neighbour) {
-                    const QRectF into = bar.translated(dx, 0);
-                    if (!neighbour || grow > 0.0) {
-                        addColumn(spill, into, r.width(), BarSpill);
+                // The neighbour's bar, widened as this one is, covers the column spilled into.
+                auto spillInto = [&](double left, const QRectF* next) {
+                    const QRectF into(left, bar.top(), device, bar.height());
+                    if (!next) {
+                        addColumn(spill, into, device, BarSpill);
                         return;
                     }
+                    const QRectF grown = next->adjusted(0, -grow, 0, grow);
+                    const QRectF* neighbour = &grown;
                     if (into.top() < neighbour->top())
-                        addColumn(spill, QRectF(into.left(), into.top(), into.width(), std::min(into.bottom(), neighbour->top()) - into.top()), r.width(), BarSpill);
+                        addColumn(spill, QRectF(into.left(), into.top(), device, std::min(into.bottom(), neighbour->top()) - into.top()), device, BarSpill);
                     if (into.bottom() > neighbour->bottom())
-                        addColumn(spill, QRectF(into.left(), std::max(into.top(), neighbour->bottom()), into.width(), into.bottom() - std::max(into.top(), neighbour->bottom())), r.width(), BarSpill);
+                        addColumn(spill, QRectF(into.left(), std::max(into.top(), neighbour->bottom()), device, into.bottom() - std::max(into.top(), neighbour->bottom())), device, BarSpill);
                 };
-                const bool leftAdjacent = k > 0 && std::abs(all[k - 1].left() - (r.left() - r.width())) < r.width() * 0.01;
-                const bool rightAdjacent = k + 1 < all.size() && std::abs(all[k + 1].left() - (r.left() + r.width())) < r.width() * 0.01;
-                spillInto(-r.width(), leftAdjacent ? &all[k - 1] : nullptr);
-                spillInto(r.width(), rightAdjacent ? &all[k + 1] : nullptr);
+                const bool leftAdjacent = k > 0 && std::abs(all[k - 1].left() - (r.left() - device)) < device * 0.01;
+                const bool rightAdjacent = k + 1 < all.size() && std::abs(all[k + 1].left() - (r.left() + device)) < device * 0.01;
+                spillInto(bar.left() - device, leftAdjacent ? &all[k - 1] : nullptr);
+                spillInto(bar.right(), rightAdjacent ? &all[k + 1] : nullptr);
             }
-            addColumn(bars, bar, r.width(), antialiased ? 1.0 : -1.0);
+            addColumn(bars, bar, device, antialiased ? 1.0 : -1.0);
         }
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -280,18 +300,18 @@ void strokePolyline(QPainter& painter, const Polyline& line)
         painter.restore();
     }
     // A wide pen costs the rasterizer far more than a thin one (the stroke's outline is filled as
-    // one shape): up to four pixels, the line is drawn as thin strands side by side instead.
-    const double width = painter.pen().widthF();
-    if (width > 1.0 && width <= MaxStrandWidth) {
-        strokeStrands(painter, line, width);
+    // one shape): up to four device pixels, the line is drawn as thin strands side by side.
+    if (deviceWidth > 1.0 && deviceWidth <= MaxStrandWidth) {
+        strokeStrands(painter, line, deviceWidth, ratio);
+        painter.setPen(pen);
         return;
     }
-    const bool wide = width > 1.0;
+    const bool wide = deviceWidth > 1.0;
     if (wide) {
-        QPen pen = painter.pen();
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        painter.setPen(pen);
+        QPen round = pen;
+        round.setCapStyle(Qt::RoundCap);
+        round.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(round);
     }
     for (std::size_t k = 0; k < line.pieceCount(); ++k) {
         const std::size_t begin = line.pieceBegin(k);
@@ -307,6 +327,7 @@ void strokePolyline(QPainter& painter, const Polyline& line)
             painter.drawPolyline(line.points.data() + from, int(to - from));
         }
     }
+    painter.setPen(pen);
 }
 
 } // namespace velograph::view
