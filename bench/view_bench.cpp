@@ -198,14 +198,3 @@ void Pen(benchmark::State& state)
 BENCHMARK(Pen)->Args({1, 2000})->Args({2, 2000})->Args({1, 1000000})->Args({2, 1000000})->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

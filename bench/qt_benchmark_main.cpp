@@ -1,4 +1,5 @@
-// main() of a peer's benchmark program: Qt offscreen, the QApplication made before the benchmarks.
+// main() of every benchmark program that paints: Qt offscreen, the QApplication made before the
+// benchmarks. Built against Qt 6 for ours and against Qt 5 for the peers that need it.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
