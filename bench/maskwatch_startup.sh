@@ -13,7 +13,7 @@ program="$build/bin/maskwatch/maskwatch"
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null; rm -rf "$runtime"' EXIT
 read -r -t 10 -u "$displayfd" display

@@ -39,8 +39,11 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number to the descriptor once it accepts clients.
+# -noreset: by default a server resets when its last client leaves, and refuses connections
+# meanwhile; an xdotool search that comes and goes before the program has connected would
+# then make the program's own connection fail.
 exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$runtime/xvfb.log" 2>&1 &
 server_pid=$!
 display=""
 read -r -t 10 -u "$displayfd" display || fail "Xvfb did not start: $(cat "$runtime/xvfb.log")"
@@ -62,7 +65,7 @@ wait_window() {
       WINDOW=$found
       return 0
     fi
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before a window \"$title\" showed"
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before a window \"$title\" showed: $(cat "$stderr_file")"
     sleep 0.025
   done
   fail "no window \"$title\" within 5 s"
