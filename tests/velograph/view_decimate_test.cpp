@@ -123,6 +123,26 @@ TEST(MinMaxPyramid, AgreesWithAScanOnEveryKindOfRange)
     EXPECT_FALSE(pyramid.query(gaps, 0, 300).finite);
 }
 
+// Values near the largest finite double are no gaps, though their sums are not finite.
+TEST(MinMaxPyramid, HugeFiniteValuesAreNoGap)
+{
+    std::vector<double> v(300);
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = (i % 3 == 0 ? -1.0 : 1.0) * std::numeric_limits<double>::max() * (0.5 + double(i % 7) / 14.0);
+    MinMaxPyramid pyramid;
+    pyramid.build(v);
+    for (auto [first, last] : std::vector<std::pair<std::size_t, std::size_t>>{{0, 300}, {64, 256}, {5, 200}}) {
+        const auto want = scan(v, first, last);
+        const auto got = pyramid.query(v, first, last);
+        ASSERT_TRUE(got.finite);
+        EXPECT_FALSE(got.hasGap);
+        EXPECT_EQ(got.min, want.min);
+        EXPECT_EQ(got.max, want.max);
+        EXPECT_EQ(got.argMin, want.argMin);
+        EXPECT_EQ(got.argMax, want.argMax);
+    }
+}
+
 TEST(Decimation, LooksTheSameAsDrawingEveryPoint)
 {
     using Gen = std::function<double(std::size_t, std::mt19937&)>;

@@ -90,7 +90,7 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
         if (j - i <= 4) {
             line.addRaw(i, j);
         } else {
-            const MinMaxPyramid::Extent e = pyramid->query(samples.y, i, j);
+            const MinMaxPyramid::Extent e = pyramid->query(samples.y, i, j, !antialiased);
             if (!e.finite) {
                 out.breakLine();
             } else if (e.hasGap) {
