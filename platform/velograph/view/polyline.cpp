@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace velograph::view {
 
 namespace {
@@ -201,6 +205,27 @@ void clipPolyline(const Polyline& in, const QRectF& box, Polyline& out)
 }
 
 namespace {
+// Each of v[0, count) replaced by 1/sqrt of it, or by 0 where it is not above `least`. Four at a
+// time from the processor's estimate and one Newton step (22 bits, far finer than a pixel's
+// share of a strand's offset); `v` must have room for a multiple of four.
+void inverseRoots(float* v, std::size_t count, float least)
+{
+#if defined(__SSE2__)
+    const __m128 floor = _mm_set1_ps(least);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 three = _mm_set1_ps(3.0f);
+    for (std::size_t i = 0; i < count; i += 4) {
+        const __m128 x = _mm_loadu_ps(v + i);
+        const __m128 r = _mm_rsqrt_ps(x);
+        const __m128 refined = _mm_mul_ps(_mm_mul_ps(half, r), _mm_sub_ps(three, _mm_mul_ps(_mm_mul_ps(x, r), r)));
+        _mm_storeu_ps(v + i, _mm_and_ps(refined, _mm_cmpgt_ps(x, floor)));
+    }
+#else
+    for (std::size_t i = 0; i < count; ++i)
+        v[i] = v[i] > least ? 1.0f / std::sqrt(v[i]) : 0.0f;
+#endif
+}
+
 // Each strand one pixel wide, shifted along the line's normal at each point so that together
 // they cover the width of the pen.
 // `deviceWidth` is the pen's width in device pixels, `ratio` device pixels per logical pixel.
@@ -213,8 +238,9 @@ void strokeStrands(QPainter& painter, const Polyline& line, double deviceWidth, 
     pen.setCosmetic(true);
     painter.setPen(pen);
     // Kept between paints: a repaint allocates nothing here once the buffers have grown.
-    thread_local std::vector<QPointF> normals;
+    thread_local std::vector<QPointF> unit;  // unit normal of each segment (zero where it has no length)
     thread_local std::vector<QPointF> strand;
+    thread_local std::vector<float> scale;
     for (std::size_t k = 0; k < line.pieceCount(); ++k) {
         const std::size_t begin = line.pieceBegin(k);
         const std::size_t end = line.pieceEnd(k);
@@ -222,24 +248,36 @@ void strokeStrands(QPainter& painter, const Polyline& line, double deviceWidth, 
             continue;
         const std::size_t n = end - begin;
         const QPointF* p = line.points.data() + begin;
-        normals.assign(n, QPointF());
-        auto segmentNormal = [&](std::size_t i) {
-            const QPointF d = p[i + 1] - p[i];
-            const double len = std::sqrt(d.x() * d.x() + d.y() * d.y());
-            return len > 0 ? QPointF(-d.y() / len, d.x() / len) : QPointF();
-        };
+        // The normal at a point is the mean of its segments' unit normals, made unit again.
+        unit.resize(n + 1);
+        scale.resize(n + 3);
+        QPointF* u = unit.data();
+        u[0] = QPointF();
+        u[n] = QPointF();
         for (std::size_t i = 0; i + 1 < n; ++i) {
-            const QPointF m = segmentNormal(i);
-            normals[i] += m;
-            normals[i + 1] += m;
+            const QPointF d = p[i + 1] - p[i];
+            scale[i] = float(d.x() * d.x() + d.y() * d.y());
         }
-        for (QPointF& m : normals) {
-            const double len = std::sqrt(m.x() * m.x() + m.y() * m.y());
-            m = len > 1e-9 ? m / len : QPointF(0, 1);
+        inverseRoots(scale.data(), n - 1, 1e-30f);  // shorter segments have no direction
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            const QPointF d = p[i + 1] - p[i];
+            const double inv = scale[i];
+            u[i + 1] = QPointF(-d.y() * inv, d.x() * inv);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const QPointF m = u[i] + u[i + 1];
+            scale[i] = float(m.x() * m.x() + m.y() * m.y());
+        }
+        inverseRoots(scale.data(), n, 1e-18f);
+        strand.resize(2 * n);
+        QPointF* normals = strand.data() + n;
+        for (std::size_t i = 0; i < n; ++i) {
+            const QPointF m = u[i] + u[i + 1];
+            const double inv = scale[i];
+            normals[i] = inv > 0 ? m * inv : QPointF(0, 1);
         }
         for (int s = 0; s < strands; ++s) {
             const double offset = strands == 1 ? 0.0 : -spread / 2 + spread * s / (strands - 1);
-            strand.resize(n);
             for (std::size_t i = 0; i < n; ++i)
                 strand[i] = p[i] + normals[i] * offset;
             painter.drawPolyline(strand.data(), int(n));
