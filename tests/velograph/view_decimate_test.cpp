@@ -163,8 +163,9 @@ TEST(Decimation, LooksTheSameAsDrawingEveryPoint)
         {"noisy sine", 1000000,
             [&](std::size_t i, std::mt19937& r) { return 0.6 * std::sin(double(i) * 2e-5) + 0.2 * noise(r); }, 1e-4, 1e-3},
         {"single spike", 300000, [](std::size_t i, std::mt19937&) { return i == 123457 ? 1.0 : 0.0; }, 1e-4, 1e-3},
-        // Qt places a vertical step drawn after thousands of sub-pixel segments one column off.
-        {"steps", 300000, [](std::size_t i, std::mt19937&) { return double((i / 25013) % 5) * 0.4 - 0.8; }, 1e-2, 1e-3},
+        // A step drawn after thousands of sub-pixel segments starts where the last of them that
+        // reached a new pixel ended, which the reduced line keeps.
+        {"steps", 300000, [](std::size_t i, std::mt19937&) { return double((i / 25013) % 5) * 0.4 - 0.8; }, 1e-4, 1e-3},
         {"nan gaps", 300000,
             [&](std::size_t i, std::mt19937& r) {
                 return (i / 10007) % 3 == 1 || i % 997 == 0 ? NaN : std::sin(double(i) * 1e-4) + 0.1 * noise(r);

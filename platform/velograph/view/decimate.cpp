@@ -23,6 +23,24 @@ struct Line {
         out.add(QPointF((a + b * double(i)) / ratio, y.toPixel(v)));
     }
 
+    // The first of points [i, j) of column c, in index order, whose x rounds past the column's
+    // middle; i when none does.
+    std::size_t pastMiddle(std::size_t i, std::size_t j, double c) const
+    {
+        const double mid = c + 0.5;
+        auto past = [&](std::size_t k) {
+            const double xk = a + b * double(k);
+            return b > 0 ? xk >= mid : xk < mid;
+        };
+        const double guess = std::floor((mid - a) / b);
+        std::size_t h = std::size_t(std::clamp(guess, double(i), double(j - 1)));
+        while (h > i && past(h - 1))
+            --h;
+        while (h + 1 < j && !past(h))
+            ++h;
+        return past(h) ? h : i;
+    }
+
     void addRaw(std::size_t first, std::size_t last)
     {
         for (std::size_t i = first; i < last; ++i) {
@@ -109,8 +127,16 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
                     // Aliased, the extremes with their neighbours, so that the line reaches and
                     // leaves each as the data's own line does, and the ends, so that the lines to
                     // the neighbouring columns are the data's own.
-                    std::array<std::size_t, 8> idx{i, e.argMin, e.argMax, j - 1, e.argMin - (e.argMin > i),
-                        e.argMin + (e.argMin + 1 < j), e.argMax - (e.argMax > i), e.argMax + (e.argMax + 1 < j)};
+                    //
+                    // And the first point past the column's middle. The aliased stroker draws a
+                    // segment only once it reaches a new pixel, and otherwise draws the next one
+                    // from where the last drawn segment ended: along a flat run of sub-pixel
+                    // segments that is the first point past a middle, where the rounded x changes,
+                    // and a step out of the run starts there. With that point kept, the reduced
+                    // line's steps start from the same place.
+                    const std::size_t h = line.pastMiddle(i, j, c);
+                    std::array<std::size_t, 9> idx{i, e.argMin, e.argMax, j - 1, e.argMin - (e.argMin > i),
+                        e.argMin + (e.argMin + 1 < j), e.argMax - (e.argMax > i), e.argMax + (e.argMax + 1 < j), h};
                     std::sort(idx.begin(), idx.end());
                     for (std::size_t k = 0; k < idx.size(); ++k)
                         if (k == 0 || idx[k] != idx[k - 1])
