@@ -159,7 +159,7 @@ TEST(Decimation, LooksTheSameAsDrawingEveryPoint)
     };
     std::normal_distribution<double> noise(0.0, 0.25);
     const std::vector<Case> cases{
-        {"noise", 200000, [&](std::size_t, std::mt19937& r) { return noise(r); }, 1e-4, 5e-3},
+        {"noise", 200000, [&](std::size_t, std::mt19937& r) { return noise(r); }, 1e-4, 1e-3},
         {"noisy sine", 1000000,
             [&](std::size_t i, std::mt19937& r) { return 0.6 * std::sin(double(i) * 2e-5) + 0.2 * noise(r); }, 1e-4, 1e-3},
         {"single spike", 300000, [](std::size_t i, std::mt19937&) { return i == 123457 ? 1.0 : 0.0; }, 1e-4, 1e-3},

@@ -35,6 +35,7 @@ void toSteps(const Polyline& in, Polyline& out)
 {
     out.clear();
     out.bars = in.bars;
+    out.sides = in.sides;
     for (std::size_t k = 0; k < in.pieceCount(); ++k) {
         out.breakLine();
         for (std::size_t i = in.pieceBegin(k); i < in.pieceEnd(k); ++i) {

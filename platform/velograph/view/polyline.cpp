@@ -15,8 +15,11 @@
 namespace velograph::view {
 
 namespace {
-// The share of a bar's colour in the columns beside it.
-constexpr double BarSpill = 0.25;
+// The share of a bar's colour in the columns beside it, where the points of the bar's half
+// next to them lie. Each of the many segments there lies up to half a pixel from the
+// neighbour, and their partial blends pile up: half the colour comes closest, over a table of
+// signals, to what the line through every point leaves there.
+constexpr double BarSpill = 0.5;
 // Up to this pen width a line is drawn as one-pixel strands.
 constexpr double MaxStrandWidth = 4.0;
 // Points in one run of a line drawn with a pen wider than that.
@@ -165,10 +168,17 @@ bool insideBox(const Polyline& line, const QRectF& box)
 void clipPolyline(const Polyline& in, const QRectF& box, Polyline& out)
 {
     out.clear();
-    for (const QRectF& r : in.bars) {
-        const QRectF kept = r.intersected(box);
-        if (!kept.isEmpty())
+    for (std::size_t k = 0; k < in.bars.size(); ++k) {
+        const QRectF kept = in.bars[k].intersected(box);
+        if (kept.isEmpty())
+            continue;
+        if (k < in.sides.size()) {
+            auto clamp = [&](double v) { return std::clamp(v, box.top(), box.bottom()); };
+            const Polyline::Sides& s = in.sides[k];
+            out.addBar(kept, Polyline::Sides{clamp(s.leftTop), clamp(s.leftBottom), clamp(s.rightTop), clamp(s.rightBottom)});
+        } else {
             out.addBar(kept);
+        }
     }
     for (std::size_t k = 0; k < in.pieceCount(); ++k) {
         const std::size_t begin = in.pieceBegin(k);
@@ -293,8 +303,9 @@ void strokePolyline(QPainter& painter, const Polyline& line)
     const double deviceWidth = pen.isCosmetic() ? std::max(1.0, pen.widthF()) : pen.widthF() * ratio;
     if (!line.bars.empty()) {
         // Bars are whole device columns filled without antialiasing, at a fraction of what the
-        // antialiased rasterizer charges for the same pixels; a quarter of the colour in the
-        // neighbouring columns stands for what the line through every point spills there. A pen
+        // antialiased rasterizer charges for the same pixels; a share of the colour in the
+        // neighbouring columns, over the extent of the bar's half beside each, stands for what
+        // the line through every point spills there. A pen
         // wider than a device pixel widens them by whole columns.
         const double device = 1.0 / ratio;
         const double extra = std::max(0.0, std::round(deviceWidth) - 1.0);
@@ -307,7 +318,7 @@ void strokePolyline(QPainter& painter, const Polyline& line)
         const std::vector<QRectF>& all = line.bars;
         for (std::size_t k = 0; k < all.size(); ++k) {
             const QRectF& r = all[k];
-            const QRectF bar = r.adjusted(-leftExtra, -grow, rightExtra, grow);
+            QRectF bar = r.adjusted(-leftExtra, -grow, rightExtra, grow);
             if (antialiased) {
                 // Spill into a neighbour only where its own bar does not cover it anyway.
                 // The neighbour's bar, widened as this one is, covers the column spilled into.
@@ -326,8 +337,17 @@ void strokePolyline(QPainter& painter, const Polyline& line)
                 };
                 const bool leftAdjacent = k > 0 && std::abs(all[k - 1].left() - (r.left() - device)) < device * 0.01;
                 const bool rightAdjacent = k + 1 < all.size() && std::abs(all[k + 1].left() - (r.left() + device)) < device * 0.01;
+                const bool sided = k < line.sides.size();
+                const QRectF whole = bar;
+                if (sided) {
+                    bar = QRectF(whole.left(), line.sides[k].leftTop - grow, whole.width(), line.sides[k].leftBottom - line.sides[k].leftTop + 2 * grow);
+                }
                 spillInto(bar.left() - device, leftAdjacent ? &all[k - 1] : nullptr);
+                if (sided) {
+                    bar = QRectF(whole.left(), line.sides[k].rightTop - grow, whole.width(), line.sides[k].rightBottom - line.sides[k].rightTop + 2 * grow);
+                }
                 spillInto(bar.right(), rightAdjacent ? &all[k + 1] : nullptr);
+                bar = whole;
             }
             addColumn(bars, bar, device, antialiased ? 1.0 : -1.0);
         }
