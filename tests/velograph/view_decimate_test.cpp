@@ -143,10 +143,39 @@ TEST(MinMaxPyramid, HugeFiniteValuesAreNoGap)
     }
 }
 
+// The aliased stroker draws a segment only once it reaches a new pixel; until then it draws the
+// next segment from the end of the last one it drew. Two lines through the same places, one of
+// them with many points along a flat run, then put the same step in different columns.
+TEST(Decimation, AliasedStrokeDependsOnPointsThatDrawNothing)
+{
+    auto stepColumn = [](const std::vector<QPointF>& points) {
+        QImage image(200, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        p.setPen(QPen(QColor(255, 255, 0), 1.0));
+        p.drawPolyline(points.data(), int(points.size()));
+        p.end();
+        for (int x = 140; x < 160; ++x)
+            if (image.pixel(x, 150) & 0xffffff)
+                return x;
+        return -1;
+    };
+    const std::vector<QPointF> few{{140.0, 250.0}, {150.078, 250.0}, {150.08, 100.0}, {158.0, 100.0}};
+    std::vector<QPointF> many;
+    for (int k = 0; 140.0 + 0.002 * k < 150.078; ++k)
+        many.emplace_back(140.0 + 0.002 * k, 250.0);
+    many.insert(many.end(), {{150.078, 250.0}, {150.08, 100.0}, {158.0, 100.0}});
+    EXPECT_EQ(stepColumn(few), 150);
+    EXPECT_EQ(stepColumn(many), 149);
+}
+
 TEST(Decimation, LooksTheSameAsDrawingEveryPoint)
 {
     using Gen = std::function<double(std::size_t, std::mt19937&)>;
-    // Aliased, the reduced line covers the same pixels. Antialiased, the line through every point
+    // Aliased, the reduced line covers the same pixels, save for a rare single one: which pixels
+    // the aliased stroker sets depends on points that draw nothing themselves (see
+    // AliasedStrokeDependsOnPointsThatDrawNothing), and no subset of the points repeats that
+    // everywhere. Antialiased, the line through every point
     // is thousands of overlapping partial blends that a single stroke cannot repeat exactly, so a
     // pixel counts as different when some channel differs by more than half of full scale.
     // `aliased` and `antialiased` are the largest shares of differing pixels allowed.
