@@ -32,7 +32,11 @@ struct Polyline {
     void addBar(const QRectF& r) { bars.push_back(r); }
     void addBar(const QRectF& r, const Sides& s)
     {
-        sides.resize(bars.size(), Sides{r.top(), r.bottom(), r.top(), r.bottom()});
+        // Bars added without sides spill over their whole height.
+        while (sides.size() < bars.size()) {
+            const QRectF& o = bars[sides.size()];
+            sides.push_back(Sides{o.top(), o.bottom(), o.top(), o.bottom()});
+        }
         bars.push_back(r);
         sides.push_back(s);
     }
