@@ -123,10 +123,59 @@ TEST(MinMaxPyramid, AgreesWithAScanOnEveryKindOfRange)
     EXPECT_FALSE(pyramid.query(gaps, 0, 300).finite);
 }
 
+// Values near the largest finite double are no gaps, though their sums are not finite.
+TEST(MinMaxPyramid, HugeFiniteValuesAreNoGap)
+{
+    std::vector<double> v(300);
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = (i % 3 == 0 ? -1.0 : 1.0) * std::numeric_limits<double>::max() * (0.5 + double(i % 7) / 14.0);
+    MinMaxPyramid pyramid;
+    pyramid.build(v);
+    for (auto [first, last] : std::vector<std::pair<std::size_t, std::size_t>>{{0, 300}, {64, 256}, {5, 200}}) {
+        const auto want = scan(v, first, last);
+        const auto got = pyramid.query(v, first, last);
+        ASSERT_TRUE(got.finite);
+        EXPECT_FALSE(got.hasGap);
+        EXPECT_EQ(got.min, want.min);
+        EXPECT_EQ(got.max, want.max);
+        EXPECT_EQ(got.argMin, want.argMin);
+        EXPECT_EQ(got.argMax, want.argMax);
+    }
+}
+
+// The aliased stroker draws a segment only once it reaches a new pixel; until then it draws the
+// next segment from the end of the last one it drew. Two lines through the same places, one of
+// them with many points along a flat run, then put the same step in different columns.
+TEST(Decimation, AliasedStrokeDependsOnPointsThatDrawNothing)
+{
+    auto stepColumn = [](const std::vector<QPointF>& points) {
+        QImage image(200, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        p.setPen(QPen(QColor(255, 255, 0), 1.0));
+        p.drawPolyline(points.data(), int(points.size()));
+        p.end();
+        for (int x = 140; x < 160; ++x)
+            if (image.pixel(x, 150) & 0xffffff)
+                return x;
+        return -1;
+    };
+    const std::vector<QPointF> few{{140.0, 250.0}, {150.078, 250.0}, {150.08, 100.0}, {158.0, 100.0}};
+    std::vector<QPointF> many;
+    for (int k = 0; 140.0 + 0.002 * k < 150.078; ++k)
+        many.emplace_back(140.0 + 0.002 * k, 250.0);
+    many.insert(many.end(), {{150.078, 250.0}, {150.08, 100.0}, {158.0, 100.0}});
+    EXPECT_EQ(stepColumn(few), 150);
+    EXPECT_EQ(stepColumn(many), 149);
+}
+
 TEST(Decimation, LooksTheSameAsDrawingEveryPoint)
 {
     using Gen = std::function<double(std::size_t, std::mt19937&)>;
-    // Aliased, the reduced line covers the same pixels. Antialiased, the line through every point
+    // Aliased, the reduced line covers the same pixels, save for a rare single one: which pixels
+    // the aliased stroker sets depends on points that draw nothing themselves (see
+    // AliasedStrokeDependsOnPointsThatDrawNothing), and no subset of the points repeats that
+    // everywhere. Antialiased, the line through every point
     // is thousands of overlapping partial blends that a single stroke cannot repeat exactly, so a
     // pixel counts as different when some channel differs by more than half of full scale.
     // `aliased` and `antialiased` are the largest shares of differing pixels allowed.
@@ -139,12 +188,13 @@ TEST(Decimation, LooksTheSameAsDrawingEveryPoint)
     };
     std::normal_distribution<double> noise(0.0, 0.25);
     const std::vector<Case> cases{
-        {"noise", 200000, [&](std::size_t, std::mt19937& r) { return noise(r); }, 1e-4, 5e-3},
+        {"noise", 200000, [&](std::size_t, std::mt19937& r) { return noise(r); }, 1e-4, 1e-3},
         {"noisy sine", 1000000,
             [&](std::size_t i, std::mt19937& r) { return 0.6 * std::sin(double(i) * 2e-5) + 0.2 * noise(r); }, 1e-4, 1e-3},
         {"single spike", 300000, [](std::size_t i, std::mt19937&) { return i == 123457 ? 1.0 : 0.0; }, 1e-4, 1e-3},
-        // Qt places a vertical step drawn after thousands of sub-pixel segments one column off.
-        {"steps", 300000, [](std::size_t i, std::mt19937&) { return double((i / 25013) % 5) * 0.4 - 0.8; }, 1e-2, 1e-3},
+        // A step drawn after thousands of sub-pixel segments starts where the last of them that
+        // reached a new pixel ended, which the reduced line keeps.
+        {"steps", 300000, [](std::size_t i, std::mt19937&) { return double((i / 25013) % 5) * 0.4 - 0.8; }, 1e-4, 1e-3},
         {"nan gaps", 300000,
             [&](std::size_t i, std::mt19937& r) {
                 return (i / 10007) % 3 == 1 || i % 997 == 0 ? NaN : std::sin(double(i) * 1e-4) + 0.1 * noise(r);

@@ -35,6 +35,7 @@ void toSteps(const Polyline& in, Polyline& out)
 {
     out.clear();
     out.bars = in.bars;
+    out.sides = in.sides;
     for (std::size_t k = 0; k < in.pieceCount(); ++k) {
         out.breakLine();
         for (std::size_t i = in.pieceBegin(k); i < in.pieceEnd(k); ++i) {
@@ -118,8 +119,16 @@ void CurveItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
         // A dense column's sticks fill it from zero to its farthest point.
         if (!line.bars.empty()) {
             Polyline bars;
-            for (QRectF r : line.bars)
-                bars.addBar(r.united(QRectF(r.left(), zero, r.width(), 0.0)));
+            for (std::size_t k = 0; k < line.bars.size(); ++k) {
+                const QRectF r = line.bars[k].united(QRectF(line.bars[k].left(), zero, line.bars[k].width(), 0.0));
+                if (k < line.sides.size()) {
+                    const Polyline::Sides& s = line.sides[k];
+                    bars.addBar(r, Polyline::Sides{std::min(s.leftTop, zero), std::max(s.leftBottom, zero),
+                                       std::min(s.rightTop, zero), std::max(s.rightBottom, zero)});
+                } else {
+                    bars.addBar(r);
+                }
+            }
             strokePolyline(painter, bars);
         }
         break;
@@ -132,6 +141,7 @@ void CurveItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
         } else if (!line.bars.empty()) {
             Polyline bars;
             bars.bars = line.bars;
+            bars.sides = line.sides;
             strokePolyline(painter, bars);
         }
         const double d = withLine ? PointCircle : PointDot;

@@ -5,6 +5,10 @@
 // Level 0 holds one node per block of BlockSize values; each higher level halves the count.
 // Values that are not finite numbers are gaps: they take part in no minimum or maximum, and a
 // node remembers that it holds one, because a line must break there.
+//
+// Nodes keep only the extreme values, not where they are: a new array is then one streaming
+// pass, and the first index of an extreme, which only some drawing needs, is found on demand by
+// descending from the node that holds it.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,24 +36,29 @@ public:
     void build(std::span<const double> values);
     void clear();
 
-    // The extent of values[first, last) of the same values the pyramid was built on.
-    Extent query(std::span<const double> values, std::size_t first, std::size_t last) const;
+    // The extent of values[first, last) of the same values the pyramid was built on. Without
+    // `withIndices` argMin and argMax are left 0, which saves two descents.
+    Extent query(std::span<const double> values, std::size_t first, std::size_t last, bool withIndices = true) const;
 
     std::size_t size() const { return size_; }
 
 private:
+    // An empty node (no finite value) has min = +inf and max = -inf.
     struct Node {
         double min;
         double max;
-        std::uint32_t argMin;
-        std::uint32_t argMax;
-        bool finite;
         bool hasGap;
     };
-    static void merge(Extent& into, const Node& node);
+    // A node of a level: its index in nodes_ is levelStart_[level] + k.
+    const Node& node(std::size_t level, std::size_t k) const { return nodes_[levelStart_[level] + k]; }
+    // First index in the node's range whose value equals `target`, which the node's min (or max)
+    // is.
+    std::size_t firstInNode(std::span<const double> values, std::size_t level, std::size_t k, double target, bool isMin) const;
 
     std::size_t size_ = 0;
-    std::vector<std::vector<Node>> levels_;
+    std::vector<Node> nodes_;
+    std::vector<std::size_t> levelStart_;
+    std::vector<std::size_t> levelSize_;
 };
 
 } // namespace velograph::view

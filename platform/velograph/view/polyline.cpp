@@ -8,11 +8,18 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace velograph::view {
 
 namespace {
-// The share of a bar's colour in the columns beside it.
-constexpr double BarSpill = 0.25;
+// The share of a bar's colour in the columns beside it, where the points of the bar's half
+// next to them lie. Each of the many segments there lies up to half a pixel from the
+// neighbour, and their partial blends pile up: half the colour comes closest, over a table of
+// signals, to what the line through every point leaves there.
+constexpr double BarSpill = 0.5;
 // Up to this pen width a line is drawn as one-pixel strands.
 constexpr double MaxStrandWidth = 4.0;
 // Points in one run of a line drawn with a pen wider than that.
@@ -161,10 +168,17 @@ bool insideBox(const Polyline& line, const QRectF& box)
 void clipPolyline(const Polyline& in, const QRectF& box, Polyline& out)
 {
     out.clear();
-    for (const QRectF& r : in.bars) {
-        const QRectF kept = r.intersected(box);
-        if (!kept.isEmpty())
+    for (std::size_t k = 0; k < in.bars.size(); ++k) {
+        const QRectF kept = in.bars[k].intersected(box);
+        if (kept.isEmpty())
+            continue;
+        if (k < in.sides.size()) {
+            auto clamp = [&](double v) { return std::clamp(v, box.top(), box.bottom()); };
+            const Polyline::Sides& s = in.sides[k];
+            out.addBar(kept, Polyline::Sides{clamp(s.leftTop), clamp(s.leftBottom), clamp(s.rightTop), clamp(s.rightBottom)});
+        } else {
             out.addBar(kept);
+        }
     }
     for (std::size_t k = 0; k < in.pieceCount(); ++k) {
         const std::size_t begin = in.pieceBegin(k);
@@ -201,6 +215,27 @@ void clipPolyline(const Polyline& in, const QRectF& box, Polyline& out)
 }
 
 namespace {
+// Each of v[0, count) replaced by 1/sqrt of it, or by 0 where it is not above `least`. Four at a
+// time from the processor's estimate and one Newton step (22 bits, far finer than a pixel's
+// share of a strand's offset); `v` must have room for a multiple of four.
+void inverseRoots(float* v, std::size_t count, float least)
+{
+#if defined(__SSE2__)
+    const __m128 floor = _mm_set1_ps(least);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 three = _mm_set1_ps(3.0f);
+    for (std::size_t i = 0; i < count; i += 4) {
+        const __m128 x = _mm_loadu_ps(v + i);
+        const __m128 r = _mm_rsqrt_ps(x);
+        const __m128 refined = _mm_mul_ps(_mm_mul_ps(half, r), _mm_sub_ps(three, _mm_mul_ps(_mm_mul_ps(x, r), r)));
+        _mm_storeu_ps(v + i, _mm_and_ps(refined, _mm_cmpgt_ps(x, floor)));
+    }
+#else
+    for (std::size_t i = 0; i < count; ++i)
+        v[i] = v[i] > least ? 1.0f / std::sqrt(v[i]) : 0.0f;
+#endif
+}
+
 // Each strand one pixel wide, shifted along the line's normal at each point so that together
 // they cover the width of the pen.
 // `deviceWidth` is the pen's width in device pixels, `ratio` device pixels per logical pixel.
@@ -213,8 +248,9 @@ void strokeStrands(QPainter& painter, const Polyline& line, double deviceWidth, 
     pen.setCosmetic(true);
     painter.setPen(pen);
     // Kept between paints: a repaint allocates nothing here once the buffers have grown.
-    thread_local std::vector<QPointF> normals;
+    thread_local std::vector<QPointF> unit;  // unit normal of each segment (zero where it has no length)
     thread_local std::vector<QPointF> strand;
+    thread_local std::vector<float> scale;
     for (std::size_t k = 0; k < line.pieceCount(); ++k) {
         const std::size_t begin = line.pieceBegin(k);
         const std::size_t end = line.pieceEnd(k);
@@ -222,24 +258,36 @@ void strokeStrands(QPainter& painter, const Polyline& line, double deviceWidth, 
             continue;
         const std::size_t n = end - begin;
         const QPointF* p = line.points.data() + begin;
-        normals.assign(n, QPointF());
-        auto segmentNormal = [&](std::size_t i) {
-            const QPointF d = p[i + 1] - p[i];
-            const double len = std::sqrt(d.x() * d.x() + d.y() * d.y());
-            return len > 0 ? QPointF(-d.y() / len, d.x() / len) : QPointF();
-        };
+        // The normal at a point is the mean of its segments' unit normals, made unit again.
+        unit.resize(n + 1);
+        scale.resize(n + 3);
+        QPointF* u = unit.data();
+        u[0] = QPointF();
+        u[n] = QPointF();
         for (std::size_t i = 0; i + 1 < n; ++i) {
-            const QPointF m = segmentNormal(i);
-            normals[i] += m;
-            normals[i + 1] += m;
+            const QPointF d = p[i + 1] - p[i];
+            scale[i] = float(d.x() * d.x() + d.y() * d.y());
         }
-        for (QPointF& m : normals) {
-            const double len = std::sqrt(m.x() * m.x() + m.y() * m.y());
-            m = len > 1e-9 ? m / len : QPointF(0, 1);
+        inverseRoots(scale.data(), n - 1, 1e-30f);  // shorter segments have no direction
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            const QPointF d = p[i + 1] - p[i];
+            const double inv = scale[i];
+            u[i + 1] = QPointF(-d.y() * inv, d.x() * inv);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const QPointF m = u[i] + u[i + 1];
+            scale[i] = float(m.x() * m.x() + m.y() * m.y());
+        }
+        inverseRoots(scale.data(), n, 1e-18f);
+        strand.resize(2 * n);
+        QPointF* normals = strand.data() + n;
+        for (std::size_t i = 0; i < n; ++i) {
+            const QPointF m = u[i] + u[i + 1];
+            const double inv = scale[i];
+            normals[i] = inv > 0 ? m * inv : QPointF(0, 1);
         }
         for (int s = 0; s < strands; ++s) {
             const double offset = strands == 1 ? 0.0 : -spread / 2 + spread * s / (strands - 1);
-            strand.resize(n);
             for (std::size_t i = 0; i < n; ++i)
                 strand[i] = p[i] + normals[i] * offset;
             painter.drawPolyline(strand.data(), int(n));
@@ -255,8 +303,9 @@ void strokePolyline(QPainter& painter, const Polyline& line)
     const double deviceWidth = pen.isCosmetic() ? std::max(1.0, pen.widthF()) : pen.widthF() * ratio;
     if (!line.bars.empty()) {
         // Bars are whole device columns filled without antialiasing, at a fraction of what the
-        // antialiased rasterizer charges for the same pixels; a quarter of the colour in the
-        // neighbouring columns stands for what the line through every point spills there. A pen
+        // antialiased rasterizer charges for the same pixels; a share of the colour in the
+        // neighbouring columns, over the extent of the bar's half beside each, stands for what
+        // the line through every point spills there. A pen
         // wider than a device pixel widens them by whole columns.
         const double device = 1.0 / ratio;
         const double extra = std::max(0.0, std::round(deviceWidth) - 1.0);
@@ -269,7 +318,7 @@ void strokePolyline(QPainter& painter, const Polyline& line)
         const std::vector<QRectF>& all = line.bars;
         for (std::size_t k = 0; k < all.size(); ++k) {
             const QRectF& r = all[k];
-            const QRectF bar = r.adjusted(-leftExtra, -grow, rightExtra, grow);
+            QRectF bar = r.adjusted(-leftExtra, -grow, rightExtra, grow);
             if (antialiased) {
                 // Spill into a neighbour only where its own bar does not cover it anyway.
                 // The neighbour's bar, widened as this one is, covers the column spilled into.
@@ -288,8 +337,17 @@ void strokePolyline(QPainter& painter, const Polyline& line)
                 };
                 const bool leftAdjacent = k > 0 && std::abs(all[k - 1].left() - (r.left() - device)) < device * 0.01;
                 const bool rightAdjacent = k + 1 < all.size() && std::abs(all[k + 1].left() - (r.left() + device)) < device * 0.01;
+                const bool sided = k < line.sides.size();
+                const QRectF whole = bar;
+                if (sided) {
+                    bar = QRectF(whole.left(), line.sides[k].leftTop - grow, whole.width(), line.sides[k].leftBottom - line.sides[k].leftTop + 2 * grow);
+                }
                 spillInto(bar.left() - device, leftAdjacent ? &all[k - 1] : nullptr);
+                if (sided) {
+                    bar = QRectF(whole.left(), line.sides[k].rightTop - grow, whole.width(), line.sides[k].rightBottom - line.sides[k].rightTop + 2 * grow);
+                }
                 spillInto(bar.right(), rightAdjacent ? &all[k + 1] : nullptr);
+                bar = whole;
             }
             addColumn(bars, bar, device, antialiased ? 1.0 : -1.0);
         }

@@ -15,14 +15,31 @@ struct Polyline {
     std::vector<std::size_t> starts;  // index in `points` where each piece begins
     // Columns drawn solid: where an antialiased line through many points would fill them.
     std::vector<QRectF> bars;
+    // For each bar, when known: the vertical extents of the points in its left and right halves
+    // (as rectangles of the bar's width), which spill into the neighbouring columns.
+    struct Sides {
+        double leftTop, leftBottom, rightTop, rightBottom;
+    };
+    std::vector<Sides> sides;
 
     void clear()
     {
         points.clear();
         starts.clear();
         bars.clear();
+        sides.clear();
     }
     void addBar(const QRectF& r) { bars.push_back(r); }
+    void addBar(const QRectF& r, const Sides& s)
+    {
+        // Bars added without sides spill over their whole height.
+        while (sides.size() < bars.size()) {
+            const QRectF& o = bars[sides.size()];
+            sides.push_back(Sides{o.top(), o.bottom(), o.top(), o.bottom()});
+        }
+        bars.push_back(r);
+        sides.push_back(s);
+    }
     // Starts a new piece at the next point added.
     void breakLine()
     {
