@@ -1,5 +1,7 @@
 #include "color_resolution.h"
 
+#include "desktop/system_colors.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,39 +13,6 @@ bool isSystemColor(std::uint32_t value)
 }
 
 namespace {
-QColor systemColor(unsigned index, const QPalette& p)
-{
-    // The desktop's classic colour indices, each given the palette role that plays its part.
-    switch (index) {
-    case 0: return p.color(QPalette::Active, QPalette::Button);        // scroll bar
-    case 1: return p.color(QPalette::Active, QPalette::Window);        // desktop
-    case 2: return p.color(QPalette::Active, QPalette::Highlight);     // active caption
-    case 3: return p.color(QPalette::Inactive, QPalette::Highlight);   // inactive caption
-    case 4: return p.color(QPalette::Active, QPalette::Window);        // menu
-    case 5: return p.color(QPalette::Active, QPalette::Base);          // window
-    case 6: return p.color(QPalette::Active, QPalette::Shadow);        // window frame
-    case 7: return p.color(QPalette::Active, QPalette::WindowText);    // menu text
-    case 8: return p.color(QPalette::Active, QPalette::Text);          // window text
-    case 9: return p.color(QPalette::Active, QPalette::HighlightedText); // caption text
-    case 10: return p.color(QPalette::Active, QPalette::Window);       // active border
-    case 11: return p.color(QPalette::Inactive, QPalette::Window);     // inactive border
-    case 12: return p.color(QPalette::Active, QPalette::Dark);         // application workspace
-    case 13: return p.color(QPalette::Active, QPalette::Highlight);    // highlight
-    case 14: return p.color(QPalette::Active, QPalette::HighlightedText); // highlight text
-    case 15: return p.color(QPalette::Active, QPalette::Button);       // button face
-    case 16: return p.color(QPalette::Active, QPalette::Dark);         // button shadow
-    case 17: return p.color(QPalette::Disabled, QPalette::Text);       // grey text
-    case 18: return p.color(QPalette::Active, QPalette::ButtonText);   // button text
-    case 19: return p.color(QPalette::Inactive, QPalette::HighlightedText); // inactive caption text
-    case 20: return p.color(QPalette::Active, QPalette::Light);        // button highlight
-    case 21: return p.color(QPalette::Active, QPalette::Shadow);       // 3-D dark shadow
-    case 22: return p.color(QPalette::Active, QPalette::Midlight);     // 3-D light
-    case 23: return p.color(QPalette::Active, QPalette::ToolTipText);  // tooltip text
-    case 24: return p.color(QPalette::Active, QPalette::ToolTipBase);  // tooltip background
-    default: return p.color(QPalette::Active, QPalette::WindowText);
-    }
-}
-
 double luminance(const QColor& c)
 {
     auto channel = [](double v) {
@@ -55,8 +24,12 @@ double luminance(const QColor& c)
 
 QColor resolveColor(std::uint32_t value, const QPalette& palette)
 {
-    if (isSystemColor(value))
-        return systemColor(value & 0xFFu, palette);
+    if (isSystemColor(value)) {
+        // An index the desktop lacks draws in the window text colour, never invisibly.
+        const unsigned index = value & 0xFFu;
+        return index < desktop::SystemColorCount ? desktop::systemColor(index, palette)
+                                                 : palette.color(QPalette::Active, QPalette::WindowText);
+    }
     return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));
 }
 
