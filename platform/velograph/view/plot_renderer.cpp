@@ -109,12 +109,6 @@ model::PlotArea areaFor(const model::Plot& plot, QSizeF size, const Frame& f)
     return a;
 }
 
-ScaleMap mapOf(const model::Plot& plot, AxisId id)
-{
-    const model::ScaleMap m = plot.scaleMap(id);
-    return ScaleMap(m.v0(), m.v1(), m.p0(), m.p1());
-}
-
 void drawText(QPainter& p, const QString& text, const QFont& font, QPointF centre, double angle)
 {
     if (text.isEmpty())
@@ -202,8 +196,8 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
     auto colour = [&](std::size_t index) { return resolveColor(plot.colors().item(index).value(), palette); };
     const model::PlotArea pa = plot.plotArea();
     const QRectF area(pa.left, pa.top, std::max(1.0, pa.width), std::max(1.0, pa.height));
-    const ScaleMap x = mapOf(plot, AxisId::X);
-    const ScaleMap y = mapOf(plot, AxisId::Y);
+    const ScaleMap x = plot.scaleMap(AxisId::X);
+    const ScaleMap y = plot.scaleMap(AxisId::Y);
     const QColor plotColour = colour(PlotArea);
 
     // Each pixel filled once: the frame around the plot area, then the area.
@@ -293,7 +287,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
     AxisItem(AxisSide::Bottom, frame.x, axes).draw(painter, x, y, area);
     AxisItem(AxisSide::Left, frame.y, axes).draw(painter, x, y, area);
     if (frame.y1Shown)
-        AxisItem(AxisSide::Right, frame.y1, axes).draw(painter, x, mapOf(plot, AxisId::Y1), area);
+        AxisItem(AxisSide::Right, frame.y1, axes).draw(painter, x, plot.scaleMap(AxisId::Y1), area);
 
     painter.save();
     painter.setPen(colour(Texts));
