@@ -9,7 +9,7 @@ programs=(Maskwatch Bandfill Vector Readback Terrameter)
 program=${1:-Maskwatch}
 name=""
 for p in "${programs[@]}"; do
-  [ "${p,,}" = "${program,,}" ] && name=${p,,}
+  [ "${p,,}" = "${program,,}" ] && program=$p name=${p,,}
 done
 if [ -z "$name" ]; then
   echo "There is no program '$program'. The programs are: ${programs[*]}." >&2
