@@ -254,3 +254,44 @@ TEST(PlotWidget, CopyCommandsFillTheClipboard)
     ASSERT_TRUE(png.loadFromData(mime->data("image/png"), "PNG"));
     EXPECT_EQ(png.size(), f.widget.size() * f.widget.devicePixelRatioF());
 }
+
+TEST(PlotWidget, ValueToPixelAnswersWhereThePointIsDrawn)
+{
+    // A one-point curve in points mode is a dot centred on its point; the object model's
+    // ValueToPixel must name that centre for ordinary and extreme ranges alike.
+    struct Case {
+        double min, max;
+    };
+    for (const Case& c : {Case{0, 10}, Case{-50, 50}, Case{0, 1e308}, Case{-1.7e308, 1.7e308},
+             Case{1e300, 1e300 + 1e288}, Case{1, 1 + 1e-12}}) {
+        WidgetFixture f;
+        model::Plot& plot = *f.widget.plot();
+        plot.axis(AxisId::X).setRange({c.min, c.max});
+        plot.axis(AxisId::Y).setRange({c.min, c.max});
+        const double at = c.min + 0.6 * (c.max / 2 - c.min / 2);
+        const std::vector<double> y{at};
+        auto curve = plot.curves().add("dot", at, 1, model::SpanSamples(y));
+        curve->data().color().set(0x0000FF00);
+        curve->data().setMode(1);
+
+        const ObjectRef axes = f.widget.root()->invoke(5, Kind::Get, {}).object();
+        auto valueToPixel = [&](int axis) {
+            std::array<Variant, 1> args{Variant(at)};
+            return axes->invoke(axis, Kind::Get, {}).object()->invoke(15, Kind::Call, args).r8();
+        };
+        const QPointF asked(valueToPixel(2), valueToPixel(3));
+
+        const QImage image = f.widget.renderImage(1.0);
+        double sx = 0, sy = 0, n = 0;
+        for (int py = 0; py < image.height(); ++py)
+            for (int px = 0; px < image.width(); ++px)
+                if (const QColor q = image.pixelColor(px, py); q.green() > 100 && q.red() < 60 && q.blue() < 60) {
+                    sx += px + 0.5;
+                    sy += py + 0.5;
+                    ++n;
+                }
+        ASSERT_GT(n, 0) << c.min << ".." << c.max << ": no dot drawn";
+        EXPECT_NEAR(sx / n, asked.x(), 1.0) << c.min << ".." << c.max;
+        EXPECT_NEAR(sy / n, asked.y(), 1.0) << c.min << ".." << c.max;
+    }
+}
