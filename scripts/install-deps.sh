@@ -35,4 +35,6 @@ if [ ${#missing[@]} -ne 0 ]; then
 fi
 
 # A locale whose decimal separator is a comma, for the tests of locale-free number texts.
-locale -a 2>/dev/null | grep -qix 'de_DE.utf8' || $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+if [ "${1:-all}" != run ] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
