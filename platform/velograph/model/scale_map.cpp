@@ -15,15 +15,11 @@ double finite(double v)
 } // namespace
 
 ScaleMap::ScaleMap(double v0, double v1, double p0, double p1)
-    : v0_(v0), v1_(v1), p0_(p0), p1_(p1)
+    : p0_(p0), p1_(p1)
 {
-    if (v0_ == v1_) {
-        // A single value still maps: over a unit around it, or a sliver of it for huge values.
-        constexpr double top = std::numeric_limits<double>::max();
-        const double d = std::max(0.5, std::abs(v0_) * 1e-9);
-        v0_ = std::max(v0_ - d, -top);
-        v1_ = std::min(v1_ + d, top);
-    }
+    const Range r = mappable({v0, v1});
+    v0_ = r.min;
+    v1_ = r.max;
     if (p0_ == p1_)
         p1_ = p0_ + std::max(1.0, std::abs(p0_) * 1e-12);
 }

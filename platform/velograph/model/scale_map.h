@@ -1,6 +1,9 @@
 #pragma once
 // A linear map between data values of one axis and pixels of the control: v0 maps to p0 and v1
-// to p1. An axis whose range is a single value still maps, over a span of one unit around it.
+// to p1. A range too narrow to map (a single value, a few of the smallest doubles) is widened as
+// `mappable` does.
+
+#include "range.h"
 
 namespace velograph::model {
 
