@@ -295,3 +295,41 @@ TEST(PlotWidget, ValueToPixelAnswersWhereThePointIsDrawn)
         EXPECT_NEAR(sy / n, asked.y(), 1.0) << c.min << ".." << c.max;
     }
 }
+
+TEST(PlotWidget, KeyboardMeasuringRaisesDistanceTextAsADragDoes)
+{
+    WidgetFixture f;
+    f.sink.distanceText = [](std::span<Variant>) { return std::string("by keys"); };
+    f.key(Qt::Key_M);
+    f.key(Qt::Key_Return);
+    f.key(Qt::Key_Right);
+    const auto raised = f.sink.of(velograph::event::DistanceText);
+    ASSERT_EQ(raised.size(), 2u);
+    // x1 and x2 lie 10 pixels apart at the plot's scale; y1 and y2 are equal.
+    const double perPixel = (f.widget.plot()->pixelToValue(AxisId::X, 10) - f.widget.plot()->pixelToValue(AxisId::X, 0)) / 10;
+    EXPECT_NEAR(raised[1].numbers[3] - raised[1].numbers[2], 10 * perPixel, 1e-9);
+    EXPECT_EQ(raised[1].numbers[4], raised[1].numbers[5]);
+    EXPECT_TRUE(f.widget.measurement().shown);
+    EXPECT_EQ(f.widget.measurement().text, QStringLiteral("by keys"));
+    f.key(Qt::Key_Escape);
+    EXPECT_FALSE(f.widget.measurement().shown);
+}
+
+TEST(PlotWidget, ContextMenuShowsEachEntrysKeyAndFocusShowsAFrame)
+{
+    WidgetFixture f;
+    QStringList keys;
+    for (QAction* a : f.widget.contextMenu()->actions())
+        if (!a->isSeparator())
+            keys << a->text() + u'=' + a->shortcut().toString();
+    EXPECT_EQ(keys.join(u' '), QStringLiteral("Reset view=Home Measure=M Bitmap mode=B Copy image=Ctrl+C "
+                                             "Copy data=Ctrl+Shift+C"));
+
+    f.widget.show();
+    const QColor frame = f.widget.palette().color(QPalette::Highlight);
+    EXPECT_NE(f.widget.grab().toImage().pixelColor(1, 150), frame);
+    f.widget.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.widget.hasFocus());
+    EXPECT_EQ(f.widget.grab().toImage().pixelColor(1, 150), frame);
+}

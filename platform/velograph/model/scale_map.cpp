@@ -16,12 +16,9 @@ ScaleMap::ScaleMap(double v0, double v1, double p0, double p1)
         v0 = 0;
         v1 = 1;
     }
-    if (v0 == v1) {
-        // A single value still maps: over a unit around it, or a sliver of it for huge values.
-        const double d = std::max(0.5, std::abs(v0) * 1e-9);
-        v0 = std::max(v0 - d, -Top);
-        v1 = std::min(v1 + d, Top);
-    }
+    const Range mapped = mappable({v0, v1});
+    v0 = mapped.min;
+    v1 = mapped.max;
     if (!std::isfinite(p0) || !std::isfinite(p1)) {
         p0 = 0;
         p1 = 1;

@@ -6,14 +6,16 @@
 // It works for any finite range, up to the largest doubles: differences of bounds are taken of
 // halves, which never overflow, and results are clamped to finite doubles.
 
+#include "range.h"
+
 namespace velograph::model {
 
 class ScaleMap {
 public:
     ScaleMap() = default;
-    // A degenerate range (v0 == v1) is widened around its value, so that an axis with equal
-    // minimum and maximum still maps; non-finite bounds fall back to 0..1, as do non-finite
-    // pixels, and equal pixels are spread to one pixel.
+    // A range too narrow to map (equal ends, a few of the smallest doubles) is widened as
+    // `mappable` does, so that an axis with equal minimum and maximum still maps; non-finite
+    // bounds fall back to 0..1, as do non-finite pixels, and equal pixels are spread to one pixel.
     ScaleMap(double v0, double v1, double p0, double p1);
 
     double v0() const { return v0_; }
