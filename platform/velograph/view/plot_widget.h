@@ -100,6 +100,7 @@ private:
     QTimer ticker_;
     QMenu* menu_ = nullptr;
     std::string layoutKey_;  // what the last layout was made for
+    bool layingOut_ = false;
     bool eventsEnabled_ = false;
 };
 
