@@ -113,7 +113,7 @@ protected:
     // the first showing with its Resize. A window that fails to open fails the test.
     Window& open(const OpenOptions<Form>& options = {})
     {
-        session = std::make_unique<forms::Session>(shell::programWindow().title,
+        session = std::make_unique<forms::Session>(std::string(shell::programWindow().program.title),
             options.plot == Plot::Real ? shell::plotHosts() : host.hosts(),
             forms::Options{forms::Mode::Headless, options.rounding});
         form = session->template open<Window>(options);
