@@ -93,7 +93,7 @@ void PlotWidget::onChange(model::Change change)
     case Change::Ticker:
         updateTicker();
         break;
-    case Change::Look:
+    case Change::Layout:
     case Change::Content:
     case Change::Range:
     case Change::Pictures:
@@ -101,6 +101,7 @@ void PlotWidget::onChange(model::Change change)
     case Change::BitmapModeByUser:
         relayout();
         break;
+    case Change::Repaint:
     case Change::Data:
     case Change::View:
         break;
