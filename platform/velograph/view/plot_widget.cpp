@@ -1,10 +1,12 @@
 #include "plot_widget.h"
 
 #include "data_copy.h"
+#include "plot_accessibility.h"
 #include "qt_image_loader.h"
 
 #include "velograph/dispatch/control.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -74,6 +76,15 @@ void PlotWidget::init()
         if (eventsEnabled_ && plot_->ticker().enabled())
             raise(event::Tick, {});
     });
+    installPlotAccessibility();
+    accessibilityTimer_.setSingleShot(true);
+    accessibilityTimer_.setInterval(300);
+    connect(&accessibilityTimer_, &QTimer::timeout, this, [this] {
+        QAccessibleEvent name(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+        QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
+    });
     relayout();
 }
 
@@ -103,6 +114,10 @@ void PlotWidget::onChange(model::Change change)
     case Change::View:
         break;
     }
+    // Data, verdicts, texts and ranges are in the description; a screen reader hears of them
+    // at most a few times a second however fast the data comes.
+    if (change != Change::Ticker && QAccessible::isActive() && !accessibilityTimer_.isActive())
+        accessibilityTimer_.start();
     update();
 }
 

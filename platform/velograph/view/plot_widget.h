@@ -105,6 +105,7 @@ private:
     Interaction interaction_;
     Measurement measurement_;
     QTimer ticker_;
+    QTimer accessibilityTimer_;  // tells screen readers of changes, a few times a second at most
     QMenu* menu_ = nullptr;
     std::string layoutKey_;  // what the last layout was made for
     bool eventsEnabled_ = false;
