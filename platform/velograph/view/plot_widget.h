@@ -10,7 +10,7 @@
 #include "measure_item.h"
 #include "plot_renderer.h"
 
-#include "velograph/dispatch/events.h"
+#include "velograph/dispatch/event_args.h"
 #include "velograph/dispatch/object.h"
 #include "velograph/model/plot.h"
 #include "velograph/model/plot_settings.h"
@@ -83,7 +83,13 @@ private:
     void relayout();
     void updateTicker();
     void carryOut(const std::vector<Action>& actions);
-    void raise(int event, std::span<Variant> args);
+    // Raises an event while events are enabled; its by-reference arguments come back in `args`.
+    template <class Args>
+    void raise(Args& args)
+    {
+        if (eventsEnabled_ && sink_)
+            event::raise(*sink_, args);
+    }
     QPointF dataPoint(QPointF pixel) const;
 
     std::shared_ptr<model::Plot> plot_;
