@@ -263,9 +263,10 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
     };
     addLimits(plot.limits(), nullptr);
     for (const auto& c : plot.curves().curves()) {
-        layers.push_back({c->data().level(), c->data().order(),
-            std::make_unique<CurveItem>(c->data(), resolveColor(c->data().color().value(), palette),
-                pyramidFor(c->dataHandle()), antialiased_)});
+        auto curve = std::make_unique<CurveItem>(c->data(), resolveColor(c->data().color().value(), palette),
+            pyramidFor(c->dataHandle()), antialiased_);
+        curve->setPenWidth(curvePenWidth_);
+        layers.push_back({c->data().level(), c->data().order(), std::move(curve)});
         addLimits(c->limits(), c.get());
     }
     std::stable_sort(layers.begin(), layers.end(), [](const Layered& a, const Layered& b) {

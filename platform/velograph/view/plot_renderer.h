@@ -37,6 +37,8 @@ public:
     void setAntialiased(bool on) { antialiased_ = on; }
     // Decimation through the pyramids; on by default (off draws every point, for comparison).
     void setDecimation(bool on) { decimation_ = on; }
+    // Pen width of every curve's line, logical pixels; 1 by default.
+    void setCurvePenWidth(double width) { curvePenWidth_ = width; }
 
 private:
     struct CurveCache {
@@ -59,6 +61,7 @@ private:
     std::unordered_map<const model::Curve*, OutsideCache> outside_;
     bool antialiased_ = true;
     bool decimation_ = true;
+    double curvePenWidth_ = 1.0;
 };
 
 } // namespace velograph::view
