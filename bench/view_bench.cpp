@@ -161,6 +161,38 @@ void RepaintZoomed(benchmark::State& state)
 }
 BENCHMARK(RepaintZoomed)->Unit(benchmark::kMillisecond);
 
+// The frame alone (no curve): repainted after a change of range (arg 1), which lays it out anew,
+// and after new data only (arg 0), when it is kept as it was.
+void Frame(benchmark::State& state)
+{
+    OurPlot p(QSize(velobench::Width, velobench::Height));
+    p.plot.axis(AxisId::X).setRange({0, 999});
+    p.plot.axis(AxisId::Y).setRange({-1.2, 1.2});
+    p.layout();
+    p.paint();
+    const bool rangeChanges = state.range(0) != 0;
+    bool wide = true;
+    for (auto _ : state) {
+        if (rangeChanges)
+            p.plot.axis(AxisId::X).setRange({wide ? -10.0 : 0.0, 999});
+        wide = !wide;
+        p.paint();
+        benchmark::DoNotOptimize(p.image.constBits());
+    }
+}
+BENCHMARK(Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Filling the image once: what a paint of the whole control costs at the least.
+void Floor_Fill(benchmark::State& state)
+{
+    QImage image(velobench::Width, velobench::Height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::black);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(Floor_Fill)->Unit(benchmark::kMillisecond);
+
 // New points through SetData (same count, storage reused), then one paint.
 void NewData(benchmark::State& state)
 {
@@ -191,6 +223,7 @@ void Floor_Polyline(benchmark::State& state)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(255, 255, 0), 1.0));
+    painter.setClipRect(image.rect());  // the raster engine's fastest way to a polyline
     for (auto _ : state) {
         painter.drawPolyline(points.data(), int(points.size()));
         benchmark::DoNotOptimize(image.constBits());
