@@ -235,8 +235,8 @@ void PlotWidget::carryOut(const Action& a)
         measurement_.from = from;
         measurement_.to = to;
         measurement_.shown = true;
-        // Without a handler the readout is the distance in data units.
-        Variant text(QString::number(std::hypot(to.x() - from.x(), to.y() - from.y()), 'g', 6).toStdString());
+        // A handler may word the readout; without one it is the control's own.
+        Variant text(defaultReadout(*plot_, from, to).toStdString());
         std::array<Variant, 9> args{Variant(std::int32_t(a.button)), Variant(std::int32_t(a.shift)),
             Variant(from.x()), Variant(to.x()), Variant(from.y()), Variant(to.y()),
             Variant(pixel(a.to.x())), Variant(pixel(a.to.y())), Variant::ref(text)};
