@@ -240,11 +240,10 @@ void PlotWidget::carryOut(const Action& a)
         measurement_.from = from;
         measurement_.to = to;
         measurement_.shown = true;
-        // Without a handler the readout is the distance in data units.
+        // A handler may word the readout; without one it is the control's own.
         event::DistanceTextArgs e{.button = std::int32_t(a.button), .shift = std::int32_t(a.shift),
             .x1 = from.x(), .x2 = to.x(), .y1 = from.y(), .y2 = to.y(), .px = pixel(a.to.x()),
-            .py = pixel(a.to.y()),
-            .text = QString::number(std::hypot(to.x() - from.x(), to.y() - from.y()), 'g', 6).toStdString()};
+            .py = pixel(a.to.y()), .text = defaultReadout(*plot_, from, to).toStdString()};
         raise(e);
         measurement_.text = QString::fromStdString(e.text);
         update();
