@@ -12,7 +12,7 @@ namespace {
 forms::FormDesign design()
 {
     using forms::WidgetKind;
-    forms::FormDesign d{"Bandfill", 7425, 5580, {}};
+    forms::FormDesign d{.innerWidth = 7425, .innerHeight = 5580};
     d.widgets = {
         {.kind = WidgetKind::Host, .name = "Velograph1", .left = 120, .top = 600, .width = 7215, .height = 3975, .tabOrder = 1},
         {.kind = WidgetKind::CommandButton, .name = "HelpButton", .caption = "Help", .left = 120, .top = 4920, .width = 975, .height = 375, .tabOrder = 0},
@@ -89,5 +89,5 @@ void Form1::Form_Resize()
 
 shell::ProgramWindow shell::programWindow()
 {
-    return shell::window<Form1>("Bandfill");
+    return shell::window<Form1>(shell::programs::Bandfill);
 }

@@ -10,7 +10,7 @@ namespace {
 forms::FormDesign design()
 {
     using forms::WidgetKind;
-    forms::FormDesign d{"Readback", 7785, 3900, {}};
+    forms::FormDesign d{.innerWidth = 7785, .innerHeight = 3900};
     d.widgets = {
         {.kind = WidgetKind::Host, .name = "Velograph1", .left = 120, .top = 240, .width = 5655, .height = 3015, .tabOrder = 2},
         {.kind = WidgetKind::CommandButton, .name = "HelpButton", .caption = "Help", .left = 120, .top = 3480, .width = 975, .height = 375, .tabOrder = 0},
@@ -74,5 +74,5 @@ void Form1::Form_Resize()
 
 shell::ProgramWindow shell::programWindow()
 {
-    return shell::window<Form1>("Readback");
+    return shell::window<Form1>(shell::programs::Readback);
 }

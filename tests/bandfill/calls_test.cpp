@@ -4,10 +4,7 @@
 
 #include "bandfill/form1.h"
 
-#include "call_table.h"
-#include "recording_host.h"
-
-#include <gtest/gtest.h>
+#include "program_test.h"
 
 #include <regex>
 
@@ -23,12 +20,12 @@ std::vector<std::string> withArrayEnds(std::vector<std::string> lines)
     return lines;
 }
 
-TEST(BandfillCalls, LoadBuildsThreeCurvesAndTwoBandsStatementByStatement)
-{
-    testsupport::RecordingHost host;
-    forms::Session session{"Bandfill", host.hosts(), {forms::Mode::Headless, forms::Rounding::Exact}};
-    ASSERT_NE(session.open<Form1>(), nullptr) << session.failure().value_or("");
+using BandfillCalls = testsupport::ProgramTest<Form1>;
 
+TEST_F(BandfillCalls, LoadBuildsThreeCurvesAndTwoBandsStatementByStatement)
+{
+    open();
+    // Every call, the gets that fetch an object on the way included.
     const std::string X = "A[51]{0 … 50}";
     EXPECT_TRUE(shell::callsMatch(withArrayEnds(host.recorder.lines()), {
         "get Velograph.CurveList",
@@ -67,7 +64,6 @@ TEST(BandfillCalls, LoadBuildsThreeCurvesAndTwoBandsStatementByStatement)
         "get Velograph.Axes.XAxis",
         "put Velograph.Axes.XAxis.Maximum = I2 50",
     }));
-    EXPECT_EQ(session.failure(), std::nullopt);
 }
 
 } // namespace

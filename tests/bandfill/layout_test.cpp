@@ -1,43 +1,31 @@
-// Bandfill's layout rule: the plot at the top left over the whole width, the Help button on the
-// left edge 100 twips below the plot's height as read back; nothing moves while the window has no
-// width or no height.
+// Bandfill's design table and layout rule: the plot at the top left over the whole width, the
+// Help button on the left edge 100 twips below the plot's height as read back; nothing moves
+// while the window has no width or no height.
 
 #include "bandfill/form1.h"
 
 #include "forms/user_input.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "program_test.h"
 
 namespace bandfill_test {
 namespace {
 
-struct Geometry {
-    float left, top, width, height;
-    bool operator==(const Geometry&) const = default;
-};
+using testsupport::expectGeometry;
+using testsupport::Geometry;
 
-Geometry geometry(const forms::Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
-
-void PrintTo(const Geometry& g, std::ostream* os)
-{
-    *os << g.left << ", " << g.top << ", " << g.width << " x " << g.height;
-}
-
-class BandfillLayout : public ::testing::Test {
+class BandfillLayout : public testsupport::ProgramTest<Form1> {
 protected:
-    Form1& open(forms::Rounding rounding)
-    {
-        session = std::make_unique<forms::Session>("Bandfill", shell::plotHosts(), forms::Options{forms::Mode::Headless, rounding});
-        form = session->open<Form1>();
-        EXPECT_NE(form, nullptr) << session->failure().value_or("");
-        return *form;
-    }
-
-    std::unique_ptr<forms::Session> session;
-    Form1* form = nullptr;
+    Form1& open(forms::Rounding rounding) { return ProgramTest::open({.plot = testsupport::Plot::Real, .rounding = rounding}); }
 };
+
+TEST_F(BandfillLayout, TheDesignTableHoldsEachWidgetsPlaceSizeAndTabOrder)
+{
+    using forms::WidgetKind;
+    testsupport::expectDesign(open(forms::Rounding::Exact), "Bandfill", 7425, 5580, {
+        {"Velograph1", WidgetKind::Host, "", {120, 600, 7215, 3975}, 1},
+        {"HelpButton", WidgetKind::CommandButton, "Help", {120, 4920, 975, 375}, 0},
+    });
+}
 
 TEST_F(BandfillLayout, SizesGiveThePlotTheTopAndTheButtonTheRowBelow)
 {
@@ -60,8 +48,8 @@ TEST_F(BandfillLayout, SizesGiveThePlotTheTopAndTheButtonTheRowBelow)
         SCOPED_TRACE(c.what);
         Form1& f = open(c.rounding);
         forms::user::resize(f, c.width, c.height);
-        EXPECT_EQ(geometry(f.Velograph1), c.plot);
-        EXPECT_EQ(geometry(f.HelpButton), c.button);
+        expectGeometry(f.Velograph1, c.plot);
+        expectGeometry(f.HelpButton, c.button);
     }
 }
 
@@ -69,24 +57,21 @@ TEST_F(BandfillLayout, NoWidthNoHeightOrMinimisedMovesNothingAndRestoringLaysOut
 {
     Form1& f = open(forms::Rounding::Exact);
     forms::user::resize(f, 6000, 4000);
-    const Geometry plot{0, 0, 6000, 3525};
-    const Geometry button{0, 3625, 975, 375};
-    ASSERT_EQ(geometry(f.Velograph1), plot);
-
+    auto expectUnmoved = [&](const char* what) {
+        SCOPED_TRACE(what);
+        expectGeometry(f.Velograph1, {0, 0, 6000, 3525});
+        expectGeometry(f.HelpButton, {0, 3625, 975, 375});
+    };
+    expectUnmoved("laid out");
     forms::user::resize(f, 0, 3000);
-    EXPECT_EQ(geometry(f.Velograph1), plot) << "no width";
-    EXPECT_EQ(geometry(f.HelpButton), button);
+    expectUnmoved("no width");
     forms::user::resize(f, 5000, 0);
-    EXPECT_EQ(geometry(f.Velograph1), plot) << "no height";
-    EXPECT_EQ(geometry(f.HelpButton), button);
-
+    expectUnmoved("no height");
     forms::user::resize(f, 6000, 4000);
     forms::user::minimise(f);
-    EXPECT_EQ(geometry(f.Velograph1), plot) << "minimised";
-    EXPECT_EQ(geometry(f.HelpButton), button);
+    expectUnmoved("minimised");
     forms::user::restore(f);
-    EXPECT_EQ(geometry(f.Velograph1), plot);
-    EXPECT_EQ(geometry(f.HelpButton), button);
+    expectUnmoved("restored");
 }
 
 } // namespace

@@ -4,13 +4,13 @@
 
 #include "bandfill/form1.h"
 
+#include "program_test.h"
+
 #include "velograph/model/plot.h"
 #include "velograph/model/verdict.h"
 #include "velograph/view/plot_widget.h"
 
 #include <QImage>
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -22,9 +22,9 @@ using velograph::model::CurveData;
 using velograph::model::LimitKind;
 using velograph::model::LimitList;
 
-class BandfillPlot : public ::testing::Test {
+class BandfillPlot : public testsupport::ProgramTest<Form1> {
 protected:
-    void SetUp() override { ASSERT_NE(form, nullptr) << session.failure().value_or(""); }
+    void SetUp() override { open({.plot = testsupport::Plot::Real, .rounding = forms::Rounding::Pixels}); }
 
     velograph::view::PlotWidget& widget() const
     {
@@ -42,9 +42,6 @@ protected:
                 marked.push_back(static_cast<int>(i));
         return marked;
     }
-
-    forms::Session session{"Bandfill", shell::plotHosts(), {forms::Mode::Headless, forms::Rounding::Pixels}};
-    Form1* form = session.open<Form1>();
 };
 
 std::vector<int> indices(std::initializer_list<std::pair<int, int>> runs)

@@ -4,10 +4,7 @@
 
 #include "readback/form1.h"
 
-#include "call_table.h"
-#include "recording_host.h"
-
-#include <gtest/gtest.h>
+#include "program_test.h"
 
 namespace readback_test {
 namespace {
@@ -27,15 +24,15 @@ shell::Recorder::Answer copyAnswering(std::int32_t copied, double first)
     };
 }
 
-class ReadbackCalls : public ::testing::Test {
+class ReadbackCalls : public testsupport::ProgramTest<Form1> {
 protected:
     // Opens the window with the control answering PointCount and the two copies as given.
-    Form1* open(std::int32_t pointCount, std::int32_t copiedX, std::int32_t copiedY)
+    Form1& open(std::int32_t pointCount, std::int32_t copiedX, std::int32_t copiedY)
     {
         host.recorder.answer("CurveList.Item.Data.PointCount", Variant(pointCount));
         host.recorder.answer("CurveList.Item.Data.CopyX", copyAnswering(copiedX, 0));
         host.recorder.answer("CurveList.Item.Data.CopyY", copyAnswering(copiedY, 100));
-        return session.open<Form1>();
+        return ProgramTest::open();
     }
     std::vector<std::string> lines(const Form1& f) const
     {
@@ -44,15 +41,11 @@ protected:
             out.push_back(f.List1.List(i));
         return out;
     }
-
-    testsupport::RecordingHost host;
-    forms::Session session{"Readback", host.hosts(), {forms::Mode::Headless, forms::Rounding::Exact}};
 };
 
 TEST_F(ReadbackCalls, LoadAddsTheVariantsSetsTheModeAndReadsTheCurveBackAfresh)
 {
-    Form1* f = open(20, 20, 20);
-    ASSERT_NE(f, nullptr) << session.failure().value_or("");
+    Form1& f = open(20, 20, 20);
     const std::string zeros21 = "&A[21]{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}";
     EXPECT_TRUE(shell::callsMatch(host.recorder.lines(), {
         "get Velograph.CurveList",
@@ -69,47 +62,42 @@ TEST_F(ReadbackCalls, LoadAddsTheVariantsSetsTheModeAndReadsTheCurveBackAfresh)
         "call Velograph.CurveList.Item.Data.CopyX(I4 0, &I4 20, " + zeros21 + ")",
         "call Velograph.CurveList.Item.Data.CopyY(I4 0, &I4 20, " + zeros21 + ")",
     }));
-    ASSERT_EQ(f->List1.ListCount(), 20);
-    EXPECT_EQ(f->List1.List(0), " 0         100");
-    EXPECT_EQ(f->List1.List(19), " 19         119");
+    ASSERT_EQ(f.List1.ListCount(), 20);
+    EXPECT_EQ(f.List1.List(0), " 0         100");
+    EXPECT_EQ(f.List1.List(19), " 19         119");
 }
 
 TEST_F(ReadbackCalls, NoPointsMakeTwoCopiesOfNoneIntoArraysOfOneAndAnEmptyList)
 {
-    Form1* f = open(0, 0, 0);
-    ASSERT_NE(f, nullptr) << session.failure().value_or("");
-    const auto calls = host.recorder.lines(shell::Recorder::Lines::Leaves);
-    ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[calls.size() - 2], "call Velograph.CurveList.Item.Data.CopyX(I4 0, &I4 0, &A[1]{0})");
-    EXPECT_EQ(calls[calls.size() - 1], "call Velograph.CurveList.Item.Data.CopyY(I4 0, &I4 0, &A[1]{0})");
-    EXPECT_EQ(f->List1.ListCount(), 0);
-    EXPECT_EQ(session.failure(), std::nullopt);
+    Form1& f = open(0, 0, 0);
+    const auto made = calls();
+    ASSERT_GE(made.size(), 2u);
+    EXPECT_EQ(made[made.size() - 2], "call Velograph.CurveList.Item.Data.CopyX(I4 0, &I4 0, &A[1]{0})");
+    EXPECT_EQ(made[made.size() - 1], "call Velograph.CurveList.Item.Data.CopyY(I4 0, &I4 0, &A[1]{0})");
+    EXPECT_EQ(f.List1.ListCount(), 0);
+    EXPECT_EQ(session->failure(), std::nullopt);
 }
 
 TEST_F(ReadbackCalls, ACopyThatLowersTheCountListsOnlyThatManyPoints)
 {
-    Form1* f = open(20, 5, 3);
-    ASSERT_NE(f, nullptr) << session.failure().value_or("");
-    const auto calls = host.recorder.lines(shell::Recorder::Lines::Leaves);
-    EXPECT_EQ(calls.back().substr(0, 60), "call Velograph.CurveList.Item.Data.CopyY(I4 0, &I4 5, &A[21]")
+    Form1& f = open(20, 5, 3);
+    EXPECT_EQ(calls().back().substr(0, 60), "call Velograph.CurveList.Item.Data.CopyY(I4 0, &I4 5, &A[21]")
         << "CopyY is asked for the count CopyX left";
-    EXPECT_EQ(lines(*f), (std::vector<std::string>{" 0         100", " 1         101", " 2         102"}));
-    EXPECT_EQ(session.failure(), std::nullopt);
+    EXPECT_EQ(lines(f), (std::vector<std::string>{" 0         100", " 1         101", " 2         102"}));
+    EXPECT_EQ(session->failure(), std::nullopt);
 }
 
 TEST_F(ReadbackCalls, ACountLargerThanTheArraysStopsAtTheFirstIndexOutsideThem)
 {
     // Arrays 0..3 for a point count of 3; the copies claim 6 points.
-    open(3, 6, 6);
-    ASSERT_TRUE(session.failure().has_value());
-    EXPECT_EQ(*session.failure(), "Subscript out of range: index 4, bounds 0..3");
-    ASSERT_EQ(session.messages().size(), 1u);
-    EXPECT_EQ(session.messages()[0].text, "Run-time error: Subscript out of range: index 4, bounds 0..3");
-    EXPECT_EQ(session.messages()[0].caption, "Readback");
-    EXPECT_EQ(session.exitStatus(), 1);
+    Form1& f = open(3, 6, 6);
+    EXPECT_EQ(session->failure(), "Subscript out of range: index 4, bounds 0..3");
+    ASSERT_EQ(session->messages().size(), 1u);
+    EXPECT_EQ(session->messages()[0].text, "Run-time error: Subscript out of range: index 4, bounds 0..3");
+    EXPECT_EQ(session->messages()[0].caption, "Readback");
+    EXPECT_EQ(session->exitStatus(), 1);
     // The lines before the failure were listed; index 3 lies inside the arrays.
-    ASSERT_NE(session.form(), nullptr);
-    EXPECT_EQ(lines(*static_cast<Form1*>(session.form())), (std::vector<std::string>{" 0         100", " 1         101", " 2         102",
+    EXPECT_EQ(lines(f), (std::vector<std::string>{" 0         100", " 1         101", " 2         102",
                               " 3         103"}));
 }
 

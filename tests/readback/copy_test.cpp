@@ -5,9 +5,9 @@
 
 #include "readback/form1.h"
 
-#include "velograph/dispatch/error.h"
+#include "program_test.h"
 
-#include <gtest/gtest.h>
+#include "velograph/dispatch/error.h"
 
 #include <optional>
 
@@ -17,12 +17,12 @@ namespace {
 using shell::I2;
 using shell::I4;
 
-TEST(ReadbackCopy, CopiesWhatThereIsOrNamesTheFaultAndNeverWritesPastTheArray)
+using ReadbackCopy = testsupport::ProgramTest<Form1>;
+
+TEST_F(ReadbackCopy, CopiesWhatThereIsOrNamesTheFaultAndNeverWritesPastTheArray)
 {
-    forms::Session session{"Readback", shell::plotHosts(), {forms::Mode::Headless, forms::Rounding::Exact}};
-    Form1* f = session.open<Form1>();
-    ASSERT_NE(f, nullptr) << session.failure().value_or("");
-    const shell::CurveData data = f->Velograph1.CurveList().Item(I2{0}).Data();
+    Form1& f = open({.plot = testsupport::Plot::Real});
+    const shell::CurveData data = f.Velograph1.CurveList().Item(I2{0}).Data();
 
     struct Case {
         const char* what;

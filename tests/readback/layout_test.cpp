@@ -1,43 +1,32 @@
-// Readback's layout rule: the list box down the right edge at the height it keeps, the plot
-// beside it at that same height, the Help button on the left edge below the plot; nothing
-// moves while the window has no width or no height.
+// Readback's design table and layout rule: the list box down the right edge at the height it
+// keeps, the plot beside it at that same height, the Help button on the left edge below the
+// plot; nothing moves while the window has no width or no height.
 
 #include "readback/form1.h"
 
 #include "forms/user_input.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "program_test.h"
 
 namespace readback_test {
 namespace {
 
-struct Geometry {
-    float left, top, width, height;
-    bool operator==(const Geometry&) const = default;
-};
+using testsupport::expectGeometry;
+using testsupport::Geometry;
 
-Geometry geometry(const forms::Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
-
-void PrintTo(const Geometry& g, std::ostream* os)
-{
-    *os << g.left << ", " << g.top << ", " << g.width << " x " << g.height;
-}
-
-class ReadbackLayout : public ::testing::Test {
+class ReadbackLayout : public testsupport::ProgramTest<Form1> {
 protected:
-    Form1& open(forms::Rounding rounding)
-    {
-        session = std::make_unique<forms::Session>("Readback", shell::plotHosts(), forms::Options{forms::Mode::Headless, rounding});
-        form = session->open<Form1>();
-        EXPECT_NE(form, nullptr) << session->failure().value_or("");
-        return *form;
-    }
-
-    std::unique_ptr<forms::Session> session;
-    Form1* form = nullptr;
+    Form1& open(forms::Rounding rounding) { return ProgramTest::open({.plot = testsupport::Plot::Real, .rounding = rounding}); }
 };
+
+TEST_F(ReadbackLayout, TheDesignTableHoldsEachWidgetsPlaceSizeAndTabOrder)
+{
+    using forms::WidgetKind;
+    testsupport::expectDesign(open(forms::Rounding::Exact), "Readback", 7785, 3900, {
+        {"Velograph1", WidgetKind::Host, "", {120, 240, 5655, 3015}, 2},
+        {"HelpButton", WidgetKind::CommandButton, "Help", {120, 3480, 975, 375}, 0},
+        {"List1", WidgetKind::ListBox, "", {6000, 120, 1695, 3180}, 1},
+    });
+}
 
 TEST_F(ReadbackLayout, TheListTakesTheRightEdgeAndThePlotItsHeight)
 {
@@ -62,9 +51,9 @@ TEST_F(ReadbackLayout, TheListTakesTheRightEdgeAndThePlotItsHeight)
         SCOPED_TRACE(c.what);
         Form1& f = open(c.rounding);
         forms::user::resize(f, c.width, c.height);
-        EXPECT_EQ(geometry(f.Velograph1), c.plot);
-        EXPECT_EQ(geometry(f.List1), c.list);
-        EXPECT_EQ(geometry(f.HelpButton), c.button);
+        expectGeometry(f.Velograph1, c.plot);
+        expectGeometry(f.List1, c.list);
+        expectGeometry(f.HelpButton, c.button);
     }
 }
 
@@ -72,16 +61,13 @@ TEST_F(ReadbackLayout, NoWidthNoHeightOrMinimisedMovesNothingAndRestoringLaysOut
 {
     Form1& f = open(forms::Rounding::Exact);
     forms::user::resize(f, 6000, 4000);
-    const Geometry plot{0, 0, 4305, 3525};
-    const Geometry list{4305, 0, 1695, 3525};
-    const Geometry button{0, 3625, 975, 375};
-    ASSERT_EQ(geometry(f.Velograph1), plot);
-
     auto expectUnmoved = [&](const char* what) {
-        EXPECT_EQ(geometry(f.Velograph1), plot) << what;
-        EXPECT_EQ(geometry(f.List1), list) << what;
-        EXPECT_EQ(geometry(f.HelpButton), button) << what;
+        SCOPED_TRACE(what);
+        expectGeometry(f.Velograph1, {0, 0, 4305, 3525});
+        expectGeometry(f.List1, {4305, 0, 1695, 3525});
+        expectGeometry(f.HelpButton, {0, 3625, 975, 375});
     };
+    expectUnmoved("laid out");
     forms::user::resize(f, 0, 3000);
     expectUnmoved("no width");
     forms::user::resize(f, 5000, 0);

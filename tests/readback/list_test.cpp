@@ -3,10 +3,10 @@
 
 #include "readback/form1.h"
 
+#include "program_test.h"
+
 #include "velograph/model/plot.h"
 #include "velograph/view/plot_widget.h"
-
-#include <gtest/gtest.h>
 
 #include <clocale>
 #include <locale>
@@ -41,7 +41,9 @@ private:
     bool ok_ = false;
 };
 
-TEST(ReadbackList, TwentyLinesCharacterByCharacterInEveryLocale)
+using ReadbackList = testsupport::ProgramTest<Form1>;
+
+TEST_F(ReadbackList, TwentyLinesCharacterByCharacterInEveryLocale)
 {
     struct Case {
         const char* locale;
@@ -53,22 +55,18 @@ TEST(ReadbackList, TwentyLinesCharacterByCharacterInEveryLocale)
         ASSERT_TRUE(locale.ok()) << "the locale " << c.locale << " is missing: scripts/install-deps.sh makes it";
         ASSERT_STREQ(std::localeconv()->decimal_point, c.decimalPoint);
 
-        forms::Session session{"Readback", shell::plotHosts(), {forms::Mode::Headless, forms::Rounding::Pixels}};
-        Form1* f = session.open<Form1>();
-        ASSERT_NE(f, nullptr) << session.failure().value_or("");
+        Form1& f = open({.plot = testsupport::Plot::Real});
         std::vector<std::string> lines;
-        for (std::int32_t i = 0; i < f->List1.ListCount(); ++i)
-            lines.push_back(f->List1.List(i));
+        for (std::int32_t i = 0; i < f.List1.ListCount(); ++i)
+            lines.push_back(f.List1.List(i));
         EXPECT_EQ(lines, expectedLines);
     }
 }
 
-TEST(ReadbackList, ThePlotHoldsOneCurveOfTwentyMarkedPointsAndKeepsItsStoredXRange)
+TEST_F(ReadbackList, ThePlotHoldsOneCurveOfTwentyMarkedPointsAndKeepsItsStoredXRange)
 {
-    forms::Session session{"Readback", shell::plotHosts(), {forms::Mode::Headless, forms::Rounding::Pixels}};
-    Form1* f = session.open<Form1>();
-    ASSERT_NE(f, nullptr) << session.failure().value_or("");
-    const auto& plot = *qobject_cast<velograph::view::PlotWidget*>(f->Velograph1.widget())->plot();
+    Form1& f = open({.plot = testsupport::Plot::Real});
+    const auto& plot = *qobject_cast<velograph::view::PlotWidget*>(f.Velograph1.widget())->plot();
     ASSERT_EQ(plot.curves().count(), 1u);
     const auto& curve = *plot.curves().item(0);
     EXPECT_EQ(curve.name(), "One");
