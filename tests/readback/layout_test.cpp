@@ -60,23 +60,11 @@ TEST_F(ReadbackLayout, TheListTakesTheRightEdgeAndThePlotItsHeight)
 TEST_F(ReadbackLayout, NoWidthNoHeightOrMinimisedMovesNothingAndRestoringLaysOutAgain)
 {
     Form1& f = open(forms::Rounding::Exact);
-    forms::user::resize(f, 6000, 4000);
-    auto expectUnmoved = [&](const char* what) {
-        SCOPED_TRACE(what);
+    testsupport::expectNothingMovesWithoutSize(f, 6000, 4000, [&] {
         expectGeometry(f.Velograph1, {0, 0, 4305, 3525});
         expectGeometry(f.List1, {4305, 0, 1695, 3525});
         expectGeometry(f.HelpButton, {0, 3625, 975, 375});
-    };
-    expectUnmoved("laid out");
-    forms::user::resize(f, 0, 3000);
-    expectUnmoved("no width");
-    forms::user::resize(f, 5000, 0);
-    expectUnmoved("no height");
-    forms::user::resize(f, 6000, 4000);
-    forms::user::minimise(f);
-    expectUnmoved("minimised");
-    forms::user::restore(f);
-    expectUnmoved("restored");
+    });
 }
 
 } // namespace
