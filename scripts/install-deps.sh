@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, and nothing else. Quiet and quick when all of
-# them are already there. Uses sudo when not run as root.
+# them are already there. Uses sudo when not root.
+#
+#   scripts/install-deps.sh        everything: build, tests, benchmarks, fuzzing
+#   scripts/install-deps.sh run    only what building and opening a program needs
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev   # build; clang for the libFuzzer targets
+run_packages=(
+  cmake ninja-build g++                             # build
   qt6-base-dev qt6-qpa-plugins libgl-dev            # Qt 6 Widgets, its X11 and offscreen platforms
-  libgtest-dev libbenchmark-dev                     # tests and benchmarks
   libmspack-dev                                     # compiled help container reader
   fonts-liberation2 fonts-dejavu-core               # the user-interface and fixed-pitch fonts
+)
+test_packages=(
+  clang libclang-rt-14-dev                          # the libFuzzer targets
+  libgtest-dev libbenchmark-dev                     # tests and benchmarks
   xvfb xdotool imagemagick x11-utils                # real-window tests: X server, pointer, screenshots
 )
+
+packages=("${run_packages[@]}")
+[ "${1:-all}" = run ] || packages+=("${test_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
