@@ -14,6 +14,10 @@ namespace {
 // Below this contrast ratio a marker gets its outline (pure blue on black is about 2.4).
 constexpr double LowContrast = 3.0;
 const QColor OutlineColor(0xC0, 0xC0, 0xC0);
+// How far the outline reaches beyond the shape it surrounds, logical pixels.
+constexpr double OutlineWidth = 1.0;
+// How far the shaft reaches into the head, logical pixels.
+constexpr double HeadOverlap = 0.5;
 
 QPainterPath markerPath(model::MarkerStyle style, QPointF c, bool& filled)
 {
@@ -70,12 +74,21 @@ QPainterPath markerPath(model::MarkerStyle style, QPointF c, bool& filled)
 }
 } // namespace
 
-ArrowShape arrowShape(const model::Arrow& arrow, QPointF at, const ScaleMap& x, const ScaleMap& y)
+double markerRadius(model::MarkerStyle style)
+{
+    switch (style) {
+    case model::MarkerStyle::None: return 0;
+    case model::MarkerStyle::Dot: return DotSize / 2;
+    default: return MarkerSize / 2;
+    }
+}
+
+ArrowShape arrowShape(const model::Arrow& arrow, QPointF at, double rim, const ScaleMap& x, const ScaleMap& y)
 {
     ArrowShape shape;
     const double angle = arrow.drawnAngle();
     const double length = std::abs(arrow.length() * x.factor());
-    if (!std::isfinite(angle) || !std::isfinite(length) || length < 0.5)
+    if (!std::isfinite(angle) || !std::isfinite(length))
         return shape;
     // The data direction through both scales; y.factor() is negative, so +Y points up.
     double dx = std::cos(angle) * x.factor();
@@ -86,22 +99,32 @@ ArrowShape arrowShape(const model::Arrow& arrow, QPointF at, const ScaleMap& x, 
     dx /= norm;
     dy /= norm;
     // Arrows longer than any screen are cut where they could never be seen anyway.
-    const double drawn = std::min(length, 1e5);
-    const QPointF far(at.x() + dx * drawn, at.y() + dy * drawn);
-    shape.shaft = QLineF(at, far);
-    shape.visible = true;
-    if (arrow.direction() == model::ArrowDirection::None)
+    const double far = std::min(length, 1e5);
+    // What shows beyond the marker's rim; half a pixel or less is not worth a stroke.
+    const double shown = far - rim;
+    if (shown <= 0.5)
         return shape;
-    const double head = std::clamp(ArrowHeadShare * drawn, ArrowHeadMin, ArrowHeadMax);
-    const double half = head * 0.45;
-    // Tip and the direction the head points in.
+    const auto along = [&](double d) { return QPointF(at.x() + dx * d, at.y() + dy * d); };
+    shape.visible = true;
+    if (arrow.direction() == model::ArrowDirection::None) {
+        shape.shaft = QLineF(along(rim), along(far));
+        return shape;
+    }
+    // The head never reaches back past the rim, so a short arrow is all head.
+    const double head = std::min(std::clamp(ArrowHeadShare * shown, ArrowHeadMin, ArrowHeadMax), shown);
+    const double half = head * ArrowHeadHalfWidth;
     const bool out = arrow.direction() == model::ArrowDirection::Out;
-    const QPointF tip = out ? far : at;
-    const double ux = out ? dx : -dx;
-    const double uy = out ? dy : -dy;
-    const QPointF base(tip.x() - ux * head, tip.y() - uy * head);
-    shape.head << tip << QPointF(base.x() - uy * half, base.y() + ux * half)
-               << QPointF(base.x() + uy * half, base.y() - ux * half);
+    const double tipAt = out ? far : rim;
+    const double baseAt = out ? far - head : rim + head;
+    const QPointF tip = along(tipAt);
+    const QPointF base = along(baseAt);
+    shape.head << tip << QPointF(base.x() - dy * half, base.y() + dx * half) << QPointF(base.x() + dy * half, base.y() - dx * half);
+    // The shaft runs half a pixel into the head, so that no seam shows between them, but never
+    // as far as the tip, whose point the shaft's width would blunt.
+    const double joint = std::min(HeadOverlap, head / 2);
+    shape.shaft = out ? QLineF(along(rim), along(baseAt + joint)) : QLineF(along(baseAt - joint), along(far));
+    if (shape.shaft.length() < 1e-9)
+        shape.shaft = QLineF();
     return shape;
 }
 
@@ -112,28 +135,34 @@ MarkerItem::MarkerItem(const model::Marker& marker, QColor color, QColor plotAre
 
 void MarkerItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
 {
-    const QPointF at(x.toPixel(marker_.x()), y.toPixel(marker_.y()));
-    if (!std::isfinite(at.x()) || !std::isfinite(at.y()) || !safeBox(area).contains(at))
+    const QPointF exact(x.toPixel(marker_.x()), y.toPixel(marker_.y()));
+    if (!std::isfinite(exact.x()) || !std::isfinite(exact.y()) || !safeBox(area).contains(exact))
         return;
+    const QPointF at = pixelCentre(exact, pixelRatioOf(painter));
     const bool outline = contrastRatio(color_, plotArea_) < LowContrast;
     bool filled = false;
     const QPainterPath shape = markerPath(marker_.style(), at, filled);
-    const ArrowShape arrow = arrowShape(marker_.arrow(), at, x, y);
+    const ArrowShape arrow = arrowShape(marker_.arrow(), at, markerRadius(marker_.style()), x, y);
 
     painter.save();
     painter.setClipRect(area);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    // The outline goes under the marker and its arrow, one pixel wider on each side.
+    // The outline goes under the marker and under its arrow, one pixel wider on each side; the
+    // arrow then goes over the marker.
     if (outline) {
-        QPen light(OutlineColor, 1.0 + 2.0);
+        QPen light(OutlineColor, 1.0 + 2 * OutlineWidth);
         light.setJoinStyle(Qt::MiterJoin);
         painter.setPen(light);
         painter.setBrush(filled ? QBrush(OutlineColor) : Qt::NoBrush);
         painter.drawPath(shape);
         if (arrow.visible) {
-            painter.setPen(QPen(OutlineColor, ArrowPen + 2.0, Qt::SolidLine, Qt::RoundCap));
+            painter.setPen(QPen(OutlineColor, ArrowPen + 2 * OutlineWidth, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(arrow.shaft);
             if (!arrow.head.isEmpty()) {
+                // A mitred join keeps the outline's tip as pointed as the head's.
+                QPen rim(OutlineColor, 2 * OutlineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+                rim.setMiterLimit(4);
+                painter.setPen(rim);
                 painter.setBrush(OutlineColor);
                 painter.drawPolygon(arrow.head);
             }
@@ -144,9 +173,11 @@ void MarkerItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, Q
     painter.drawPath(shape);
     if (arrow.visible) {
         painter.setPen(QPen(color_, ArrowPen, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(arrow.shaft);
+        if (!arrow.shaft.isNull())
+            painter.drawLine(arrow.shaft);
         if (!arrow.head.isEmpty()) {
-            painter.setPen(QPen(color_, 1.0));
+            // Filled without a pen: the tip ends exactly where the arrow does.
+            painter.setPen(Qt::NoPen);
             painter.setBrush(color_);
             painter.drawPolygon(arrow.head);
         }

@@ -20,17 +20,25 @@ inline constexpr double ArrowPen = 1.5;
 inline constexpr double ArrowHeadShare = 0.4;
 inline constexpr double ArrowHeadMin = 3.0;
 inline constexpr double ArrowHeadMax = 8.0;
+// Half the width of the head's base, as a share of the head's length.
+inline constexpr double ArrowHeadHalfWidth = 0.45;
 
-// An arrow on screen: its shaft and, unless it is a plain line, the head's triangle.
+// An arrow on screen: its shaft and, unless it is a plain line, the head's triangle with the
+// tip first. Both start at the rim of the marker the arrow belongs to: inside it the arrow would
+// vanish in the marker's own colour, and an inward head touches the rim instead.
 struct ArrowShape {
-    QLineF shaft;       // from the marker to the far end
-    QPolygonF head;     // empty for a plain line
+    QLineF shaft;       // from the rim (or the head's base) towards the far end
+    QPolygonF head;     // tip, then the two corners of the base; empty for a plain line
     bool visible = false;
 };
 
 // Where the arrow of a marker at `at` (pixels) goes: its angle in data space turned into a screen
-// direction through both scales (y up), its length in data units of X.
-ArrowShape arrowShape(const model::Arrow& arrow, QPointF at, const ScaleMap& x, const ScaleMap& y);
+// direction through both scales (y up), its length in data units of X, measured from the
+// marker's centre; `rim` is how far the marker's shape reaches from its centre, in pixels.
+ArrowShape arrowShape(const model::Arrow& arrow, QPointF at, double rim, const ScaleMap& x, const ScaleMap& y);
+
+// How far a marker of that style reaches from its centre, logical pixels.
+double markerRadius(model::MarkerStyle style);
 
 class MarkerItem final : public Drawable {
 public:
