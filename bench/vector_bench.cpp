@@ -72,4 +72,17 @@ void PointerMoveRepaint(benchmark::State& state)
 }
 BENCHMARK(PointerMoveRepaint)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The repaint alone, after a pointer move that is not timed: the control's share of the above.
+void VectorRepaint(benchmark::State& state)
+{
+    VectorWindow w(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.pointerMove();
+        state.ResumeTiming();
+        w.repaint();
+    }
+}
+BENCHMARK(VectorRepaint)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 } // namespace

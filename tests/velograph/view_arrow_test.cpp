@@ -1,7 +1,8 @@
 // Arrows as a person sees them: at every angle, for each direction and with the tangent on and
-// off, the head sits where angle and length put it, pointed, over a blue marker on black, at
-// device pixel ratios 1 and 2.
+// off, the head sits where angle and length put it, pointed, from a blue marker on black and
+// with the light outline, at device pixel ratios 1 and 2.
 #include "velograph/view/marker_item.h"
+#include "velograph/view/marker_layer.h"
 
 #include "velograph/model/context.h"
 
@@ -41,6 +42,11 @@ struct Picture {
         const QColor c = image.pixelColor(px, py);
         return std::max(0, c.blue() - c.red()) / 255.0;
     }
+    // How much of it the light outline covers: the arrow's blue has no red in it.
+    double outlineAt(QPointF p) const
+    {
+        return image.pixelColor(int(std::floor(p.x() * ratio)), int(std::floor(p.y() * ratio))).red() / 192.0;
+    }
     bool darkAt(QPointF p) const
     {
         const QColor c = image.pixelColor(int(std::floor(p.x() * ratio)), int(std::floor(p.y() * ratio)));
@@ -50,17 +56,18 @@ struct Picture {
 
 Picture draw(int direction, double angle, bool tangent, double ratio)
 {
-    auto context = std::make_shared<model::Context>();
-    model::Marker marker(context, 5, 5, 0x00FF0000, 12);
-    marker.arrow().setLength(LengthUnits);
-    marker.arrow().setAngle(angle);
-    marker.arrow().setTangent(tangent);
-    marker.arrow().setDirection(direction);
+    model::MarkerList markers(std::make_shared<model::Context>());
+    model::Arrow& arrow = markers.add(5, 5, 0x00FF0000, 12)->arrow();
+    arrow.setLength(LengthUnits);
+    arrow.setAngle(angle);
+    arrow.setTangent(tangent);
+    arrow.setDirection(direction);
     Picture p{QImage(int(200 * ratio), int(200 * ratio), QImage::Format_ARGB32_Premultiplied), ratio};
     p.image.setDevicePixelRatio(ratio);
     p.image.fill(Qt::black);
     QPainter painter(&p.image);
-    view::MarkerItem(marker, QColor(0, 0, 255), QColor(0, 0, 0)).draw(painter, X, Y, QRectF(0, 0, 200, 200));
+    const QPalette palette;
+    view::MarkerLayer(markers, palette, QColor(0, 0, 0)).draw(painter, X, Y, QRectF(0, 0, 200, 200));
     painter.end();
     if (const char* dir = std::getenv("VELO_DUMP"))
         p.image.save(QString("%1/arrow_%2_%3_%4_%5.png").arg(dir).arg(direction).arg(angle).arg(tangent).arg(ratio));
@@ -114,6 +121,9 @@ TEST(Arrow, HeadSitsWhereAngleAndLengthPutItAtEveryAngle)
                     for (double d = Far + 1; d <= Far + 4; d += 0.5)
                         EXPECT_LT(p.blueAt(along(d)), 0.1) << "blue " << d - Far << " beyond the far end";
                     EXPECT_TRUE(p.darkAt(along(-20)));
+                    // Blue on black: a light outline along both sides.
+                    EXPECT_GT(p.outlineAt(along(Far / 2, 1.25)), 0.3);
+                    EXPECT_GT(p.outlineAt(along(Far / 2, -1.25)), 0.3);
                     // A pointed head: next to its tip it is clearly narrower than the shaft.
                     if (direction == 1) {
                         EXPECT_LT(width(Far - 0.75), shaft - 0.5) << "a blunt tip";

@@ -2,22 +2,15 @@
 
 #include "color_resolution.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 
 namespace velograph::view {
 
-namespace {
-// Below this contrast ratio a marker gets its outline (pure blue on black is about 2.4).
-constexpr double LowContrast = 3.0;
-const QColor OutlineColor(0xC0, 0xC0, 0xC0);
-// How far the outline reaches beyond the shape it surrounds, logical pixels.
-constexpr double OutlineWidth = 1.0;
-// How far the shaft reaches into the head, logical pixels.
-constexpr double HeadOverlap = 0.5;
+bool needsOutline(const QColor& color, const QColor& plotArea)
+{
+    return contrastRatio(color, plotArea) < LowContrast;
+}
 
 QPainterPath markerPath(model::MarkerStyle style, QPointF c, bool& filled)
 {
@@ -72,8 +65,6 @@ QPainterPath markerPath(model::MarkerStyle style, QPointF c, bool& filled)
     }
     return path;
 }
-} // namespace
-
 double markerRadius(model::MarkerStyle style)
 {
     switch (style) {
@@ -83,106 +74,78 @@ double markerRadius(model::MarkerStyle style)
     }
 }
 
-ArrowShape arrowShape(const model::Arrow& arrow, QPointF at, double rim, const ScaleMap& x, const ScaleMap& y)
+QPolygonF arrowShape(const model::Arrow& arrow, QPointF at, double rim, const ScaleMap& x, const ScaleMap& y)
 {
-    ArrowShape shape;
     const double angle = arrow.drawnAngle();
     const double length = std::abs(arrow.length() * x.factor());
     if (!std::isfinite(angle) || !std::isfinite(length))
-        return shape;
+        return {};
     // The data direction through both scales; y.factor() is negative, so +Y points up.
     double dx = std::cos(angle) * x.factor();
     double dy = std::sin(angle) * y.factor();
     const double norm = std::hypot(dx, dy);
     if (!(norm > 0) || !std::isfinite(norm))
-        return shape;
-    dx /= norm;
-    dy /= norm;
+        return {};
+    const QPointF u(dx / norm, dy / norm);
+    const QPointF n(-u.y(), u.x());
     // Arrows longer than any screen are cut where they could never be seen anyway.
     const double far = std::min(length, 1e5);
-    // What shows beyond the marker's rim; half a pixel or less is not worth a stroke.
+    // What shows beyond the marker's rim; half a pixel or less is not worth drawing.
     const double shown = far - rim;
     if (shown <= 0.5)
-        return shape;
-    const auto along = [&](double d) { return QPointF(at.x() + dx * d, at.y() + dy * d); };
-    shape.visible = true;
-    if (arrow.direction() == model::ArrowDirection::None) {
-        shape.shaft = QLineF(along(rim), along(far));
-        return shape;
-    }
+        return {};
+    const auto point = [&](double along, double side) { return at + u * along + n * side; };
+    const double shaft = ArrowPen / 2;
+    if (arrow.direction() == model::ArrowDirection::None)
+        return QPolygonF({point(rim, -shaft), point(far, -shaft), point(far, shaft), point(rim, shaft)});
     // The head never reaches back past the rim, so a short arrow is all head.
     const double head = std::min(std::clamp(ArrowHeadShare * shown, ArrowHeadMin, ArrowHeadMax), shown);
-    const double half = head * ArrowHeadHalfWidth;
-    const bool out = arrow.direction() == model::ArrowDirection::Out;
-    const double tipAt = out ? far : rim;
-    const double baseAt = out ? far - head : rim + head;
-    const QPointF tip = along(tipAt);
-    const QPointF base = along(baseAt);
-    shape.head << tip << QPointF(base.x() - dy * half, base.y() + dx * half) << QPointF(base.x() + dy * half, base.y() - dx * half);
-    // The shaft runs half a pixel into the head, so that no seam shows between them, but never
-    // as far as the tip, whose point the shaft's width would blunt.
-    const double joint = std::min(HeadOverlap, head / 2);
-    shape.shaft = out ? QLineF(along(rim), along(baseAt + joint)) : QLineF(along(baseAt - joint), along(far));
-    if (shape.shaft.length() < 1e-9)
-        shape.shaft = QLineF();
-    return shape;
+    const double half = std::max(head * ArrowHeadHalfWidth, shaft);
+    if (arrow.direction() == model::ArrowDirection::Out) {
+        const double base = far - head;
+        return QPolygonF({point(rim, -shaft), point(base, -shaft), point(base, -half), point(far, 0), point(base, half),
+            point(base, shaft), point(rim, shaft)});
+    }
+    const double base = rim + head;
+    return QPolygonF({point(rim, 0), point(base, -half), point(base, -shaft), point(far, -shaft), point(far, shaft),
+        point(base, shaft), point(base, half)});
 }
 
-MarkerItem::MarkerItem(const model::Marker& marker, QColor color, QColor plotArea)
-    : marker_(marker), color_(color), plotArea_(plotArea)
+QPolygonF grown(const QPolygonF& polygon, double by)
 {
-}
-
-void MarkerItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
-{
-    const QPointF exact(x.toPixel(marker_.x()), y.toPixel(marker_.y()));
-    if (!std::isfinite(exact.x()) || !std::isfinite(exact.y()) || !safeBox(area).contains(exact))
-        return;
-    const QPointF at = pixelCentre(exact, pixelRatioOf(painter));
-    const bool outline = contrastRatio(color_, plotArea_) < LowContrast;
-    bool filled = false;
-    const QPainterPath shape = markerPath(marker_.style(), at, filled);
-    const ArrowShape arrow = arrowShape(marker_.arrow(), at, markerRadius(marker_.style()), x, y);
-
-    painter.save();
-    painter.setClipRect(area);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    // The outline goes under the marker and under its arrow, one pixel wider on each side; the
-    // arrow then goes over the marker.
-    if (outline) {
-        QPen light(OutlineColor, 1.0 + 2 * OutlineWidth);
-        light.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(light);
-        painter.setBrush(filled ? QBrush(OutlineColor) : Qt::NoBrush);
-        painter.drawPath(shape);
-        if (arrow.visible) {
-            painter.setPen(QPen(OutlineColor, ArrowPen + 2 * OutlineWidth, Qt::SolidLine, Qt::FlatCap));
-            painter.drawLine(arrow.shaft);
-            if (!arrow.head.isEmpty()) {
-                // A mitred join keeps the outline's tip as pointed as the head's.
-                QPen rim(OutlineColor, 2 * OutlineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-                rim.setMiterLimit(4);
-                painter.setPen(rim);
-                painter.setBrush(OutlineColor);
-                painter.drawPolygon(arrow.head);
-            }
-        }
+    const qsizetype count = polygon.size();
+    if (count < 3)
+        return polygon;
+    // Outwards is to the left or to the right of each edge, as the polygon turns.
+    double area = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF& a = polygon[i];
+        const QPointF& b = polygon[(i + 1) % count];
+        area += a.x() * b.y() - b.x() * a.y();
     }
-    painter.setPen(filled ? QPen(Qt::NoPen) : QPen(color_, 1.0));
-    painter.setBrush(filled ? QBrush(color_) : Qt::NoBrush);
-    painter.drawPath(shape);
-    if (arrow.visible) {
-        painter.setPen(QPen(color_, ArrowPen, Qt::SolidLine, Qt::FlatCap));
-        if (!arrow.shaft.isNull())
-            painter.drawLine(arrow.shaft);
-        if (!arrow.head.isEmpty()) {
-            // Filled without a pen: the tip ends exactly where the arrow does.
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(color_);
-            painter.drawPolygon(arrow.head);
-        }
+    const double side = area > 0 ? 1 : -1;
+    const auto normal = [&](const QPointF& a, const QPointF& b) {
+        const QPointF d = b - a;
+        const double l = std::hypot(d.x(), d.y());
+        return l > 0 ? QPointF(d.y(), -d.x()) * (side / l) : QPointF();
+    };
+    constexpr double MiterLimit = 4;
+    QPolygonF out;
+    out.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF& previous = polygon[(i + count - 1) % count];
+        const QPointF& here = polygon[i];
+        const QPointF& next = polygon[(i + 1) % count];
+        const QPointF n1 = normal(previous, here);
+        const QPointF n2 = normal(here, next);
+        const double c = 1 + QPointF::dotProduct(n1, n2);
+        QPointF offset = c > 1e-9 ? (n1 + n2) / c : n1 + n2;
+        const double reach = std::hypot(offset.x(), offset.y());
+        if (reach > MiterLimit)
+            offset *= MiterLimit / reach;
+        out << here + offset * by;
     }
-    painter.restore();
+    return out;
 }
 
 } // namespace velograph::view

@@ -5,7 +5,7 @@
 #include "curve_item.h"
 #include "fonts.h"
 #include "limit_item.h"
-#include "marker_item.h"
+#include "marker_layer.h"
 #include "outside_marks.h"
 #include "picture_item.h"
 
@@ -279,8 +279,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
         if (const OutsideCache* marks = outsideFor(c, plot.limits()))
             OutsideMarks(c->data(), marks->flags, outsideColour).draw(painter, x, y, area);
 
-    for (const auto& m : plot.markers().markers())
-        MarkerItem(*m, resolveColor(m->color().value(), palette), plotColour).draw(painter, x, y, area);
+    MarkerLayer(plot.markers(), palette, plotColour).draw(painter, x, y, area);
 
     // The frame: border, axes, texts.
     const QColor axes = colour(Axes);
