@@ -194,6 +194,8 @@ void PlotWidget::carryOut(const std::vector<Action>& actions)
                 Variant(pixel(a.to.x())), Variant(pixel(a.to.y())), Variant::ref(text)};
             raise(event::DistanceText, args);
             measurement_.text = text.type() == VarType::String ? QString::fromStdString(text.string()) : QString();
+            // A readout drawn only in pixels would be lost to a screen reader.
+            setAccessibleDescription(measurement_.text);
             update();
             break;
         }
@@ -201,6 +203,7 @@ void PlotWidget::carryOut(const std::vector<Action>& actions)
             break;
         case Action::MeasureCleared:
             measurement_.shown = false;
+            setAccessibleDescription({});
             update();
             break;
         case Action::Pan:
