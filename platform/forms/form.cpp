@@ -47,6 +47,12 @@ Form::Form(Session& session, const FormDesign& design)
         [](const WidgetSlot* a, const WidgetSlot* b) { return a->design.tabOrder < b->design.tabOrder; });
     for (std::size_t i = 1; i < byTabOrder.size(); ++i)
         QWidget::setTabOrder(byTabOrder[i - 1]->widget, byTabOrder[i]->widget);
+    for (const WidgetSlot* s : byTabOrder) {
+        if (s->widget->focusPolicy() & Qt::TabFocus) {
+            firstInTabOrder_ = s->widget;
+            break;
+        }
+    }
     setInnerSize(design.innerWidth, design.innerHeight);
 }
 
@@ -114,6 +120,9 @@ void Form::place(WidgetSlot& slot, float left, float top, float width, float hei
 void Form::showWindow()
 {
     const int before = resizesRaised_;
+    // A keyboard user starts where the tab order starts, not wherever Qt puts the focus.
+    if (firstInTabOrder_)
+        firstInTabOrder_->setFocus(Qt::TabFocusReason);
     window_->show();
     // Qt sends the pending resize of a window when it first shows it; should a platform not,
     // the first Resize still comes with the first showing.

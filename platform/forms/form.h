@@ -90,6 +90,7 @@ private:
     float innerWidth_ = 0;
     float innerHeight_ = 0;
     int resizesRaised_ = 0;
+    QWidget* firstInTabOrder_ = nullptr;  // takes the focus when the window opens
 };
 
 }  // namespace forms

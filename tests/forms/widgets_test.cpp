@@ -95,6 +95,11 @@ TEST_F(WidgetsTest, MessageBoxCaptionDefaultsToTheProgramTitle)
     EXPECT_EQ(session->messages()[1].caption, "Own caption");
 }
 
+TEST_F(WidgetsTest, TheFocusStartsAtTheFirstWidgetInTabOrder)
+{
+    EXPECT_EQ(form->window()->focusWidget(), form->Combo1.widget());
+}
+
 TEST_F(WidgetsTest, DesignNamesAreChecked)
 {
     EXPECT_THROW(CommandButton(*form, "Command2"), DesignError);

@@ -287,6 +287,48 @@ TEST(Render, HigherLevelsDrawOverLowerAndEqualLevelsInCreationOrder)
     }
 }
 
+TEST(Render, BandsTakeTheirUpperLimitsLevelAmongCurvesAndLimits)
+{
+    struct Case {
+        const char* what;
+        int curveLevel, upperLevel, lowerLevel;
+        bool curveFirst;  // the curve created before the band's limits
+        bool ownBand;     // the limits in the curve's own list, not the plot's
+        bool bandOnTop;
+    };
+    for (const Case& c : {
+             Case{"lower level under a higher band", -50, 50, 50, true, false, true},
+             Case{"equal levels, band created later", -50, -50, -50, true, true, true},
+             Case{"equal levels, curve created later", 50, 50, 50, false, false, false},
+             Case{"the upper limit's level counts", 0, 10, -10, false, false, true},
+             Case{"the upper limit's level counts, lower", 0, -10, 10, true, true, false},
+         }) {
+        Fixture f;
+        f.plot.mainSwitch().setOn(true);
+        f.plot.colors().item(5).set(Green);
+        std::shared_ptr<model::Curve> curve;
+        auto addCurve = [&] {
+            curve = f.curve({5.5, 5.5}, 0, 10);
+            curve->data().color().set(Red);
+            curve->data().setLevel(c.curveLevel);
+            curve->data().setFillOutside(true);
+            curve->data().setFillOpacity(255);
+        };
+        if (c.curveFirst)
+            addCurve();
+        model::LimitList& list = c.ownBand && curve ? curve->limits() : f.plot.limits();
+        f.limit(list, {0, 10}, {8, 8}, 1)->data().setLevel(c.upperLevel);
+        f.limit(list, {0, 10}, {2, 2}, 2)->data().setLevel(c.lowerLevel);
+        if (!c.curveFirst)
+            addCurve();
+        f.render();
+        // Inside the curve's opaque fill and the band, off the grid: pure red when the curve is on top.
+        const QColor both = f.pixel(3.3, 4.3);
+        EXPECT_GT(both.red(), 120) << c.what;
+        EXPECT_EQ(both.green() > 30, c.bandOnTop) << c.what << ": green " << both.green();
+    }
+}
+
 TEST(Render, LimitNameShowsAtItsRightEndUnlessSwitchedOff)
 {
     auto lit = [](Fixture& f) {

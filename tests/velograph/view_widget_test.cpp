@@ -254,3 +254,82 @@ TEST(PlotWidget, CopyCommandsFillTheClipboard)
     ASSERT_TRUE(png.loadFromData(mime->data("image/png"), "PNG"));
     EXPECT_EQ(png.size(), f.widget.size() * f.widget.devicePixelRatioF());
 }
+
+TEST(PlotWidget, ValueToPixelAnswersWhereThePointIsDrawn)
+{
+    // A one-point curve in points mode is a dot centred on its point; the object model's
+    // ValueToPixel must name that centre for ordinary and extreme ranges alike.
+    struct Case {
+        double min, max;
+    };
+    for (const Case& c : {Case{0, 10}, Case{-50, 50}, Case{0, 1e308}, Case{-1.7e308, 1.7e308},
+             Case{1e300, 1e300 + 1e288}, Case{1, 1 + 1e-12}}) {
+        WidgetFixture f;
+        model::Plot& plot = *f.widget.plot();
+        plot.axis(AxisId::X).setRange({c.min, c.max});
+        plot.axis(AxisId::Y).setRange({c.min, c.max});
+        const double at = c.min + 0.6 * (c.max / 2 - c.min / 2);
+        const std::vector<double> y{at};
+        auto curve = plot.curves().add("dot", at, 1, model::SpanSamples(y));
+        curve->data().color().set(0x0000FF00);
+        curve->data().setMode(1);
+
+        const ObjectRef axes = f.widget.root()->invoke(5, Kind::Get, {}).object();
+        auto valueToPixel = [&](int axis) {
+            std::array<Variant, 1> args{Variant(at)};
+            return axes->invoke(axis, Kind::Get, {}).object()->invoke(15, Kind::Call, args).r8();
+        };
+        const QPointF asked(valueToPixel(2), valueToPixel(3));
+
+        const QImage image = f.widget.renderImage(1.0);
+        double sx = 0, sy = 0, n = 0;
+        for (int py = 0; py < image.height(); ++py)
+            for (int px = 0; px < image.width(); ++px)
+                if (const QColor q = image.pixelColor(px, py); q.green() > 100 && q.red() < 60 && q.blue() < 60) {
+                    sx += px + 0.5;
+                    sy += py + 0.5;
+                    ++n;
+                }
+        ASSERT_GT(n, 0) << c.min << ".." << c.max << ": no dot drawn";
+        EXPECT_NEAR(sx / n, asked.x(), 1.0) << c.min << ".." << c.max;
+        EXPECT_NEAR(sy / n, asked.y(), 1.0) << c.min << ".." << c.max;
+    }
+}
+
+TEST(PlotWidget, KeyboardMeasuringRaisesDistanceTextAsADragDoes)
+{
+    WidgetFixture f;
+    f.sink.distanceText = [](std::span<Variant>) { return std::string("by keys"); };
+    f.key(Qt::Key_M);
+    f.key(Qt::Key_Return);
+    f.key(Qt::Key_Right);
+    const auto raised = f.sink.of(velograph::event::DistanceText);
+    ASSERT_EQ(raised.size(), 2u);
+    // x1 and x2 lie 10 pixels apart at the plot's scale; y1 and y2 are equal.
+    const double perPixel = (f.widget.plot()->pixelToValue(AxisId::X, 10) - f.widget.plot()->pixelToValue(AxisId::X, 0)) / 10;
+    EXPECT_NEAR(raised[1].numbers[3] - raised[1].numbers[2], 10 * perPixel, 1e-9);
+    EXPECT_EQ(raised[1].numbers[4], raised[1].numbers[5]);
+    EXPECT_TRUE(f.widget.measurement().shown);
+    EXPECT_EQ(f.widget.measurement().text, QStringLiteral("by keys"));
+    f.key(Qt::Key_Escape);
+    EXPECT_FALSE(f.widget.measurement().shown);
+}
+
+TEST(PlotWidget, ContextMenuShowsEachEntrysKeyAndFocusShowsAFrame)
+{
+    WidgetFixture f;
+    QStringList keys;
+    for (QAction* a : f.widget.contextMenu()->actions())
+        if (!a->isSeparator())
+            keys << a->text() + u'=' + a->shortcut().toString();
+    EXPECT_EQ(keys.join(u' '), QStringLiteral("Reset view=Home Measure=M Bitmap mode=B Copy image=Ctrl+C "
+                                             "Copy data=Ctrl+Shift+C"));
+
+    f.widget.show();
+    const QColor frame = f.widget.palette().color(QPalette::Highlight);
+    EXPECT_NE(f.widget.grab().toImage().pixelColor(1, 150), frame);
+    f.widget.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.widget.hasFocus());
+    EXPECT_EQ(f.widget.grab().toImage().pixelColor(1, 150), frame);
+}

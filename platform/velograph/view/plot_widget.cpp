@@ -221,6 +221,12 @@ void PlotWidget::carryOut(const std::vector<Action>& actions)
         case Action::ToggleBitmapMode:
             toggleBitmapModeByUser();
             break;
+        case Action::CopyImage:
+            copyImage();
+            break;
+        case Action::CopyData:
+            copyData();
+            break;
         }
     }
 }
@@ -293,14 +299,22 @@ void PlotWidget::copyData()
 QMenu* PlotWidget::contextMenu()
 {
     if (!menu_) {
+        // Each entry shows the key that does the same while the plot has the focus.
         menu_ = new QMenu(this);
-        menu_->addAction(tr("Reset view"), this, &PlotWidget::resetView);
-        QAction* bitmap = menu_->addAction(tr("Bitmap mode"), this, &PlotWidget::toggleBitmapModeByUser);
+        const auto add = [this](const QString& text, QKeySequence keys, auto slot) {
+            QAction* a = menu_->addAction(text, this, slot);
+            a->setShortcut(keys);
+            a->setShortcutContext(Qt::WidgetShortcut);
+            return a;
+        };
+        add(tr("Reset view"), QKeySequence(Qt::Key_Home), &PlotWidget::resetView);
+        add(tr("Measure"), QKeySequence(Qt::Key_M), &PlotWidget::beginKeyboardMeasure);
+        QAction* bitmap = add(tr("Bitmap mode"), QKeySequence(Qt::Key_B), &PlotWidget::toggleBitmapModeByUser);
         bitmap->setCheckable(true);
         bitmap->setObjectName(QStringLiteral("bitmapMode"));
         menu_->addSeparator();
-        menu_->addAction(tr("Copy image"), this, &PlotWidget::copyImage);
-        menu_->addAction(tr("Copy data"), this, &PlotWidget::copyData);
+        add(tr("Copy image"), QKeySequence(Qt::CTRL | Qt::Key_C), &PlotWidget::copyImage);
+        add(tr("Copy data"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &PlotWidget::copyData);
         connect(menu_, &QMenu::aboutToShow, this, [this] {
             if (auto* a = menu_->findChild<QAction*>(QStringLiteral("bitmapMode")))
                 a->setChecked(plot_->bitmapMode().on());
@@ -313,10 +327,41 @@ QMenu* PlotWidget::contextMenu()
     return menu_;
 }
 
+void PlotWidget::beginKeyboardMeasure()
+{
+    setFocus(Qt::OtherFocusReason);
+    carryOut(interaction_.beginKeyMeasure(plotAreaRect()));
+}
+
+QRectF PlotWidget::plotAreaRect() const
+{
+    const model::PlotArea& a = plot_->plotArea();
+    return QRectF(a.left, a.top, a.width, a.height);
+}
+
 void PlotWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     renderer_.paint(p, *plot_, QSizeF(size()), palette(), measurement_);
+    if (hasFocus()) {
+        // A keyboard user sees where the keys go; the frame lies inside the control's edge.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void PlotWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PlotWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PlotWidget::resizeEvent(QResizeEvent* event)
@@ -353,7 +398,7 @@ void PlotWidget::wheelEvent(QWheelEvent* e)
 
 void PlotWidget::keyPressEvent(QKeyEvent* e)
 {
-    const std::vector<Action> actions = interaction_.key(e->key());
+    const std::vector<Action> actions = interaction_.key(e->key(), shiftBits(e->modifiers()), plotAreaRect());
     if (actions.empty()) {
         QWidget::keyPressEvent(e);
         return;

@@ -66,6 +66,8 @@ public:
     void copyData();
     // The context menu as the user sees it at a right click.
     QMenu* contextMenu();
+    // Starts measuring with the keys, both ends at the plot's centre (as key M does).
+    void beginKeyboardMeasure();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -76,6 +78,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void init();
@@ -85,6 +89,7 @@ private:
     void carryOut(const std::vector<Action>& actions);
     void raise(int event, std::span<Variant> args);
     QPointF dataPoint(QPointF pixel) const;
+    QRectF plotAreaRect() const;
 
     std::shared_ptr<model::Plot> plot_;
     ObjectRef root_;
