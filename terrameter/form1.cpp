@@ -1,7 +1,6 @@
 #include "terrameter/form1.h"
 
 #include <cmath>
-#include <string_view>
 
 using shell::I2;
 using shell::I4;
@@ -22,12 +21,6 @@ forms::FormDesign design()
 
 // The code of SettingChanged that says the plot's bitmap mode may have changed.
 constexpr std::int32_t BitmapModeChanged = 10;
-
-// Stands in for the forms layer's number text until it has one: "###0", a whole number.
-std::string Format(double r, std::string_view)
-{
-    return std::to_string(static_cast<long long>(std::llround(r)));
-}
 
 } // namespace
 
@@ -71,7 +64,7 @@ void Form1::Velograph1_DistanceText(double a, double b, double c, double d, std:
     const double dx = b - a;
     const double dy = d - c;
     const double r = forms::check_finite(std::sqrt(dy * dy + dx * dx));
-    text = "Distance =" + Format(r, "###0") + " km";
+    text = "Distance =" + forms::Format(r, "###0") + " km";
 }
 
 void Form1::Velograph1_SettingChanged(I4 code)
