@@ -1,0 +1,94 @@
+// Terrameter's layout rule: the plot fills the window above a row of the Help button and the
+// box, unrounded and as a user's window rounds places to whole pixels; nothing moves while the
+// window has no width or no height.
+
+#include "terrameter/form1.h"
+
+#include "forms/user_input.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace terrameter_test {
+namespace {
+
+struct Geometry {
+    float left, top, width, height;
+};
+
+void expectGeometry(const forms::Control& widget, Geometry expected)
+{
+    SCOPED_TRACE(widget.name());
+    EXPECT_FLOAT_EQ(widget.Left(), expected.left);
+    EXPECT_FLOAT_EQ(widget.Top(), expected.top);
+    EXPECT_FLOAT_EQ(widget.Width(), expected.width);
+    EXPECT_FLOAT_EQ(widget.Height(), expected.height);
+}
+
+class TerrameterLayout : public ::testing::Test {
+protected:
+    Form1& open(forms::Rounding rounding)
+    {
+        session = std::make_unique<forms::Session>("Terrameter", shell::plotHosts(), forms::Options{forms::Mode::Headless, rounding});
+        form = session->open<Form1>();
+        EXPECT_NE(form, nullptr) << session->failure().value_or("");
+        return *form;
+    }
+
+    std::unique_ptr<forms::Session> session;
+    Form1* form = nullptr;
+};
+
+TEST_F(TerrameterLayout, OpeningSizeUnrounded)
+{
+    Form1& f = open(forms::Rounding::Exact);
+    expectGeometry(f.Velograph1, {0, 0, 8895, 8195});
+    expectGeometry(f.HelpButton, {0, 8295, 975, 375});
+    expectGeometry(f.Check1, {1075, 8295, 2175, 255});
+}
+
+TEST_F(TerrameterLayout, OpeningSizeRoundedToPixelsCarriesIntoLaterSteps)
+{
+    // 15 twips a pixel: the plot's 8195 becomes 546 pixels, 8190 twips, and the row below it
+    // is placed from that height, 8290, which rounds to 8295.
+    Form1& f = open(forms::Rounding::Pixels);
+    expectGeometry(f.Velograph1, {0, 0, 8895, 8190});
+    expectGeometry(f.HelpButton, {0, 8295, 975, 375});
+    expectGeometry(f.Check1, {1080, 8295, 2175, 255});
+}
+
+TEST_F(TerrameterLayout, AWindowWithoutWidthOrHeightMovesNothingAndRestoringLaysOutAgain)
+{
+    Form1& f = open(forms::Rounding::Exact);
+    forms::user::resize(f, 6000, 5000);
+    const Geometry plot{0, 0, 6000, 4525};
+    expectGeometry(f.Velograph1, plot);
+    expectGeometry(f.HelpButton, {0, 4625, 975, 375});
+
+    forms::user::resize(f, 0, 7000);
+    expectGeometry(f.Velograph1, plot);
+    forms::user::resize(f, 7000, 0);
+    expectGeometry(f.Velograph1, plot);
+    forms::user::resize(f, 6000, 5000);
+    forms::user::minimise(f);
+    expectGeometry(f.Velograph1, plot);
+    expectGeometry(f.Check1, {1075, 4625, 2175, 255});
+
+    forms::user::resize(f, 7000, 6000);
+    forms::user::restore(f);
+    expectGeometry(f.Velograph1, {0, 0, 7000, 5525});
+    expectGeometry(f.Check1, {1075, 5625, 2175, 255});
+}
+
+TEST_F(TerrameterLayout, AWindowLowerThanTheRowGivesThePlotNoHeight)
+{
+    Form1& f = open(forms::Rounding::Exact);
+    forms::user::resize(f, 3000, 300);
+    expectGeometry(f.Velograph1, {0, 0, 3000, 0});
+    expectGeometry(f.HelpButton, {0, 100, 975, 375});
+    expectGeometry(f.Check1, {1075, 100, 2175, 255});
+}
+
+} // namespace
+} // namespace terrameter_test
