@@ -39,7 +39,7 @@ TEST(ProgramPaths, TheRunningProgramsFolderHoldsThisTest)
 {
     const std::filesystem::path folder = programFolder();
     EXPECT_TRUE(folder.is_absolute());
-    EXPECT_TRUE(std::filesystem::exists(folder / "desktop_paths_tests"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "desktop_files_tests"));
     EXPECT_EQ(resolveProgramPath("..\\x.png"), (folder.parent_path() / "x.png").lexically_normal());
 }
 

@@ -17,10 +17,12 @@
 #   expect_exit STATUS         waits for the program to end (5 s at most) and checks its status;
 #                              STATUS "nonzero" accepts any status but 0
 #   expect_stderr TEXT         checks that the program wrote TEXT to standard error
-#   accessible_descriptions    prints the accessible description of each of the program's
-#                              widgets that has one, a line each (with REALWINDOW_ACCESSIBILITY=1
-#                              under dbus-run-session: the program then starts with the
-#                              accessibility bus, as for a screen reader)
+#   screen_reader ROLE         prints what a screen reader reads of the program once a widget
+#                              of ROLE shows, "role<TAB>name<TAB>description" a line (with
+#                              REALWINDOW_ACCESSIBILITY=1 under dbus-run-session: the program
+#                              then starts with the accessibility bus)
+#
+# and the helpers of program_steps.sh (crop, differing_pixels, poll, Help's boxes and viewer).
 set -euo pipefail
 
 program=$1
@@ -130,14 +132,16 @@ expect_exit() {
   fi
 }
 
-accessible_descriptions() {
-  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessible_descriptions.py" "$program_pid"
+screen_reader() {
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/screen_reader.py" "$1"
 }
 
 expect_stderr() {
   grep -qF -- "$1" "$stderr_file" || fail "standard error lacks \"$1\": $(cat "$stderr_file")"
 }
 
+# shellcheck source=program_steps.sh
+source "$(dirname "${BASH_SOURCE[0]}")/program_steps.sh"
 # shellcheck source=/dev/null
 source "$steps"
 echo "realwindow: $(basename "$steps") passed"

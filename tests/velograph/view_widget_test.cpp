@@ -1,4 +1,5 @@
 // The widget from synthetic mouse and key input: what it raises, when, and what it shows.
+#include "velograph/view/data_copy.h"
 #include "velograph/view/plot_widget.h"
 
 #include "velograph/dispatch/events.h"
@@ -8,6 +9,7 @@
 #include <QMimeData>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
@@ -198,6 +200,57 @@ TEST(PlotWidget, CopyDataIsTabSeparated)
     const std::vector<double> y{1.5, -2};
     f.widget.plot()->curves().add("Curve1", 10, 0.5, model::SpanSamples(y));
     EXPECT_EQ(f.widget.dataText().toStdString(), "Curve1 X\tCurve1 Y\n10\t1.5\n10.5\t-2\n");
+}
+
+// The copy takes the points when made and writes the text only when a reader asks; over its
+// bound it takes the first points of each curve, and the menu entry says so.
+TEST(PlotWidget, CopyDataIsBoundedAndMadeWhenAskedFor)
+{
+    model::Plot plot;
+    const std::vector<double> five{1, 2, 3, 4, 5};
+    const std::vector<double> three{7, 8, 9};
+    auto first = plot.curves().add("a", 0, 1, model::SpanSamples(five));
+    plot.curves().add("b", 10, 1, model::SpanSamples(three));
+    EXPECT_EQ(view::DataCopy::menuText(plot, 10), QStringLiteral("Copy data"));
+    EXPECT_EQ(view::DataCopy::menuText(plot, 4), QStringLiteral("Copy data (first 2 points of each curve)"));
+
+    view::DataCopy copy(plot, 4);
+    first->data().setData(0, 1, model::SpanSamples(three));  // after the copy: not in it
+    EXPECT_TRUE(copy.hasText());
+    EXPECT_FALSE(copy.textMade());
+    EXPECT_EQ(copy.text().toStdString(), "a X\ta Y\tb X\tb Y\n0\t1\t10\t7\n1\t2\t11\t8\n");
+    EXPECT_TRUE(copy.textMade());
+    EXPECT_EQ(view::DataCopy(plot, 5).text().toStdString(), "a X\ta Y\tb X\tb Y\n0\t7\t10\t7\n1\t8\t11\t8\n");
+}
+
+TEST(PlotWidget, ContextMenuSaysWhenCopyDataTakesOnlyPartOfACurve)
+{
+    WidgetFixture f;
+    const std::vector<double> y(view::DataCopy::MaxPoints + 1, 0.5);
+    f.widget.plot()->curves().add("long", 0, 1, model::SpanSamples(y));
+    QStringList texts;
+    for (QAction* a : f.widget.contextMenu()->actions())
+        texts << a->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Copy data (first 1000000 points of each curve)"))) << texts.join(u',').toStdString();
+    f.widget.copyData();
+    EXPECT_EQ(QApplication::clipboard()->text().count(u'\n'), 1000001);
+}
+
+TEST(PlotWidget, AFailingCommandShowsAMessageAndThrowsNothing)
+{
+    WidgetFixture f;
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"Copy data: not enough memory", [] { throw std::bad_alloc(); }},
+        {"Zoom: broken", [] { throw std::runtime_error("broken"); }},
+    };
+    for (const auto& [message, command] : failures) {
+        const QString name = QString::fromUtf8(message).section(u':', 0, 0);
+        EXPECT_NO_THROW(f.widget.runCommand(name, command));
+        const auto boxes = f.widget.findChildren<QMessageBox*>();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes.front()->text(), QString::fromUtf8(message));
+        delete boxes.front();
+    }
 }
 
 TEST(PlotWidget, PlotAreaFollowsTextsAndSize)

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,7 +60,8 @@ public:
     void toggleBitmapModeByUser();
     // The control as it looks now, at `pixelRatio` device pixels per logical pixel.
     QImage renderImage(double pixelRatio = 1.0);
-    // Every curve's points as tab-separated text: a header of names, then x and y per point.
+    // Every curve's points as tab-separated text: a header of names, then x and y per point; at
+    // most DataCopy::MaxPoints points in all.
     QString dataText() const;
     // Copy image (PNG) and copy data to the clipboard.
     void copyImage();
@@ -68,6 +70,9 @@ public:
     QMenu* contextMenu();
     // Starts measuring with the keys, both ends at the plot's centre (as key M does).
     void beginKeyboardMeasure();
+    // Runs one of the control's own commands (`name` as the user knows it). Nothing it throws
+    // escapes: a failure is shown in a message box, and the program goes on.
+    void runCommand(const QString& name, const std::function<void()>& command);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -86,7 +91,9 @@ private:
     void onChange(model::Change change);
     void relayout();
     void updateTicker();
+    // Each action as one of the control's own commands (see runCommand).
     void carryOut(const std::vector<Action>& actions);
+    void carryOut(const Action& action);
     void raise(int event, std::span<Variant> args);
     QPointF dataPoint(QPointF pixel) const;
     QRectF plotAreaRect() const;
@@ -98,6 +105,7 @@ private:
     Interaction interaction_;
     Measurement measurement_;
     QTimer ticker_;
+    QTimer accessibilityTimer_;  // tells screen readers of changes, a few times a second at most
     QMenu* menu_ = nullptr;
     std::string layoutKey_;  // what the last layout was made for
     bool eventsEnabled_ = false;

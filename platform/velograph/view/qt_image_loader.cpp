@@ -1,66 +1,54 @@
 #include "qt_image_loader.h"
 
+#include "desktop/regular_file.h"
 #include "velograph/model/picture_list.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <memory>
 
 namespace velograph::view {
 
 namespace {
-QString qpath(const std::string& path)
-{
-    return QString::fromStdString(path);
-}
-
-// Why an open file gives no picture, in words that follow its name.
+// Why bytes that were read give no picture, in words that follow the file's name.
 std::string failure(const QImageReader& reader)
 {
     if (reader.error() == QImageReader::UnsupportedFormatError)
         return "is not a picture";
     return "is not a readable picture: " + reader.errorString().toStdString();
 }
+} // namespace
 
-// Opens the file for reading only when it is a regular file. Without O_NONBLOCK a FIFO in the
-// picture's place would block the program forever in open(); a device or a folder is refused
-// before anything reads from it. Returns why not, or an empty text.
-std::string openRegular(const std::string& path, QFile& file)
+std::string QtImageLoader::read(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return QFileInfo::exists(qpath(path)) ? "cannot be read" : "cannot be read: no such file";
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return "cannot be read: not a regular file";
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return "cannot be read";
-    }
+    if (path == readPath_)
+        return {};
+    readPath_.clear();
+    bytes_.clear();
+    desktop::FileBytes file = desktop::readRegularFile(path, MaxFileBytes);
+    if (!file.error.empty())
+        return file.error;
+    bytes_ = QByteArray(reinterpret_cast<const char*>(file.bytes.data()), qsizetype(file.bytes.size()));
+    readPath_ = path;
     return {};
 }
-} // namespace
 
 model::ImageResult QtImageLoader::probe(const std::string& path)
 {
     model::ImageResult r;
-    QFile file;
-    r.error = openRegular(path, file);
+    readPath_.clear();  // a probe reads the file afresh
+    r.error = read(path);
     if (!r.error.empty())
         return r;
-    QImageReader reader(&file);
+    QBuffer buffer(&bytes_);
+    QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (!reader.canRead() || !size.isValid()) {
         r.error = failure(reader);
+        readPath_.clear();
+        bytes_ = QByteArray();
         return r;
     }
     r.size = {size.width(), size.height()};
@@ -70,18 +58,24 @@ model::ImageResult QtImageLoader::probe(const std::string& path)
 model::ImageResult QtImageLoader::load(const std::string& path)
 {
     model::ImageResult r;
-    QFile file;
-    r.error = openRegular(path, file);
+    r.error = read(path);
     if (!r.error.empty())
         return r;
-    QImageReader reader(&file);
-    // The model has already refused more pixels than it accepts; allow what it accepts.
-    reader.setAllocationLimit(int(model::PictureList::MaxPixels * 4 / (1024 * 1024)) + 16);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        r.error = failure(reader);
-        return r;
+    QImage image;
+    {
+        QBuffer buffer(&bytes_);
+        QImageReader reader(&buffer);
+        // The model has already refused more pixels than it accepts; allow what it accepts.
+        reader.setAllocationLimit(int(model::PictureList::MaxPixels * 4 / (1024 * 1024)) + 16);
+        image = reader.read();
+        if (image.isNull())
+            r.error = failure(reader);
     }
+    // The bytes are not wanted once decoded.
+    readPath_.clear();
+    bytes_ = QByteArray();
+    if (!r.error.empty())
+        return r;
     r.size = {image.width(), image.height()};
     auto decoded = std::make_shared<const QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     r.image = std::shared_ptr<const void>(decoded, decoded.get());
