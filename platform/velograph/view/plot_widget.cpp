@@ -114,11 +114,17 @@ void PlotWidget::onChange(model::Change change)
     case Change::View:
         break;
     }
-    // Data, verdicts, texts and ranges are in the description; a screen reader hears of them
-    // at most a few times a second however fast the data comes.
-    if (change != Change::Ticker && QAccessible::isActive() && !accessibilityTimer_.isActive())
-        accessibilityTimer_.start();
+    if (change != Change::Ticker)
+        tellScreenReaders();
     update();
+}
+
+void PlotWidget::tellScreenReaders()
+{
+    // Data, verdicts, texts, ranges and the measuring readout are in the description; a screen
+    // reader hears of them at most a few times a second however fast they change.
+    if (QAccessible::isActive() && !accessibilityTimer_.isActive())
+        accessibilityTimer_.start();
 }
 
 namespace {
@@ -242,6 +248,7 @@ void PlotWidget::carryOut(const Action& a)
             Variant(pixel(a.to.x())), Variant(pixel(a.to.y())), Variant::ref(text)};
         raise(event::DistanceText, args);
         measurement_.text = text.type() == VarType::String ? QString::fromStdString(text.string()) : QString();
+        tellScreenReaders();
         update();
         break;
     }
@@ -249,6 +256,7 @@ void PlotWidget::carryOut(const Action& a)
         break;
     case Action::MeasureCleared:
         measurement_.shown = false;
+        tellScreenReaders();
         update();
         break;
     case Action::Pan:
