@@ -10,7 +10,7 @@ namespace {
 forms::FormDesign design()
 {
     using forms::WidgetKind;
-    forms::FormDesign d{"Terrameter", 8895, 8670, {}};
+    forms::FormDesign d{.innerWidth = 8895, .innerHeight = 8670};
     d.widgets = {
         {.kind = WidgetKind::Host, .name = "Velograph1", .left = 240, .top = 360, .width = 7935, .height = 6015, .tabOrder = 2},
         {.kind = WidgetKind::CheckBox, .name = "Check1", .caption = "Bitmap mode", .left = 1680, .top = 6720, .width = 2175, .height = 255, .tabOrder = 1},
@@ -95,5 +95,5 @@ void Form1::Form_Resize()
 
 shell::ProgramWindow shell::programWindow()
 {
-    return shell::window<Form1>("Terrameter");
+    return shell::window<Form1>(shell::programs::Terrameter);
 }

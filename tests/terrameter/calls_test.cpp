@@ -1,12 +1,9 @@
 // Terrameter's calls on the control, in order and with their types, against the recording
 // stand-in: the set-up, the box's clicks, SettingChanged, and the distance readout it words.
 
-#include "terrameter_window.h"
+#include "terrameter_test.h"
 
-#include "call_table.h"
 #include "forms/user_input.h"
-#include "raise_event.h"
-#include "recording_host.h"
 
 #include <gtest/gtest.h>
 
@@ -19,30 +16,22 @@ namespace {
 using shell::I4;
 using velograph::Variant;
 
-class TerrameterCalls : public ::testing::Test {
+// After Load, with the calls Load made left out.
+class TerrameterCalls : public TerrameterTest {
 protected:
     void SetUp() override
     {
-        form = session.open<TestForm1>();
-        ASSERT_NE(form, nullptr) << session.failure().value_or("");
+        open(testsupport::Plot::Recorded);
         host.recorder.clear();
     }
-    std::vector<std::string> calls() const { return host.recorder.lines(shell::Recorder::Lines::Leaves); }
-
-    testsupport::RecordingHost host;
-    forms::Session session{"Terrameter", host.hosts(), {forms::Mode::Headless, forms::Rounding::Exact}};
-    TestForm1* form = nullptr;
 };
 
-TEST(TerrameterLoad, SetsTextsColourAxesTheBoxAndThePictureInThisOrder)
+using TerrameterLoad = TerrameterTest;
+
+TEST_F(TerrameterLoad, SetsTextsColourAxesTheBoxAndThePictureInThisOrder)
 {
-    testsupport::RecordingHost host;
-    forms::Session session{"Terrameter", host.hosts(), {forms::Mode::Headless, forms::Rounding::Exact}};
-    TestForm1* form = session.open<TestForm1>();
-    ASSERT_NE(form, nullptr) << session.failure().value_or("");
-    // Every statement fetches its chain afresh from the control: each starts with a get of a
-    // member of Velograph itself.
-    EXPECT_TRUE(shell::callsMatch(host.recorder.lines(shell::Recorder::Lines::Leaves), {
+    Window& f = open(testsupport::Plot::Recorded);
+    EXPECT_TRUE(shell::callsMatch(calls(), {
         "get Velograph.TextList.Item(I4 4)",
         "put Velograph.TextList.Item.Text = S \"km\"",
         "get Velograph.TextList.Item(I4 5)",
@@ -55,8 +44,9 @@ TEST(TerrameterLoad, SetsTextsColourAxesTheBoxAndThePictureInThisOrder)
         "put Velograph.Axes.BitmapMode.On = I2 1",
         "call Velograph.BitmapList.Add(S \"Europe\", S \"..\\..\\europe.png\", &R8 0, &R8 0, &R8 0.14333, &R8 0.14333)",
     }));
-    EXPECT_EQ(form->Check1.Value(), 1);
-    EXPECT_EQ(form->clicks, 1) << "checking the box inside Load runs its Click there";
+    EXPECT_EQ(designedBox, 0);
+    EXPECT_EQ(f.Check1.Value(), 1);
+    EXPECT_EQ(clicks, 1) << "checking the box inside Load runs its Click there";
 }
 
 TEST_F(TerrameterCalls, ClicksOfTheBoxSetTheModeAsA16BitValue)
@@ -94,7 +84,7 @@ TEST_F(TerrameterCalls, SettingChangedBringsTheBoxInStepOnlyForCode10)
         form->Check1.Value(c.boxBefore);
         host.recorder.answer("Axes.BitmapMode.On", Variant(c.on));
         host.recorder.clear();
-        shell::raiseSettingChanged(host.sink(), I4{c.code});
+        shell::raiseSettingChanged(plotEvents(), I4{c.code});
         EXPECT_EQ(form->Check1.Value(), c.boxAfter);
         EXPECT_TRUE(shell::callsMatch(calls(), c.calls));
     }
@@ -118,7 +108,7 @@ TEST_F(TerrameterCalls, DistanceTextIsTheRoundedStraightLineInKilometres)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(shell::raiseDistanceText(host.sink(), c.a, c.b, c.c, c.d), c.text);
+        EXPECT_EQ(shell::raiseDistanceText(plotEvents(), c.a, c.b, c.c, c.d), c.text);
     }
     EXPECT_TRUE(calls().empty()) << "the readout needs nothing of the control";
 }
@@ -128,14 +118,14 @@ TEST_F(TerrameterCalls, DistanceTextReplacesTheTextAndLeavesTheOtherArgumentsAlo
     Variant text(std::string("12.5 data units"));
     std::array<Variant, 9> args{Variant(std::int32_t{2}), Variant(std::int32_t{1}), Variant(0.0), Variant(3.0),
         Variant(0.0), Variant(4.0), Variant(std::int32_t{317}), Variant(std::int32_t{-42}), Variant::ref(text)};
-    host.sink().raise(velograph::event::DistanceText, args);
+    plotEvents().raise(velograph::event::DistanceText, args);
     EXPECT_EQ(text.string(), "Distance =5 km");
     const std::array<std::int32_t, 4> unused{args[0].i4(), args[1].i4(), args[6].i4(), args[7].i4()};
     EXPECT_EQ(unused, (std::array<std::int32_t, 4>{2, 1, 317, -42}));
-    EXPECT_FALSE(session.failure());
+    EXPECT_FALSE(session->failure());
 }
 
-TEST(TerrameterFailure, ADistanceThatIsNotAFiniteNumberEndsTheProgram)
+TEST_F(TerrameterLoad, ADistanceThatIsNotAFiniteNumberEndsTheProgram)
 {
     struct Case {
         double a, b;
@@ -150,17 +140,15 @@ TEST(TerrameterFailure, ADistanceThatIsNotAFiniteNumberEndsTheProgram)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "a " << c.a << ", b " << c.b);
-        testsupport::RecordingHost host;
-        forms::Session session{"Terrameter", host.hosts(), {forms::Mode::Headless, forms::Rounding::Exact}};
-        ASSERT_NE(session.open<TestForm1>(), nullptr);
-        const std::string text = shell::raiseDistanceText(host.sink(), c.a, c.b, 0, 0);
+        open(testsupport::Plot::Recorded);
+        const std::string text = shell::raiseDistanceText(plotEvents(), c.a, c.b, 0, 0);
         EXPECT_EQ(text, "") << "no half-built text reaches the control";
-        ASSERT_TRUE(session.failure());
-        EXPECT_NE(session.failure()->find(c.error), std::string::npos) << *session.failure();
-        EXPECT_NE(session.exitStatus().value_or(0), 0);
-        ASSERT_EQ(session.messages().size(), 1u);
-        EXPECT_EQ(session.messages()[0].text, "Run-time error: " + *session.failure());
-        EXPECT_EQ(session.messages()[0].caption, "Terrameter");
+        ASSERT_TRUE(session->failure());
+        EXPECT_NE(session->failure()->find(c.error), std::string::npos) << *session->failure();
+        EXPECT_NE(session->exitStatus().value_or(0), 0);
+        ASSERT_EQ(session->messages().size(), 1u);
+        EXPECT_EQ(session->messages()[0].text, "Run-time error: " + *session->failure());
+        EXPECT_EQ(session->messages()[0].caption, "Terrameter");
     }
 }
 

@@ -3,7 +3,7 @@
 // between capitals measured on the map as a user drags the measuring line.
 
 #include "capitals.h"
-#include "terrameter_window.h"
+#include "terrameter_test.h"
 
 #include "forms/user_input.h"
 #include "velograph/view/plot_widget.h"
@@ -25,12 +25,11 @@ namespace {
 
 using shell::I4;
 
-class TerrameterControl : public ::testing::Test {
+class TerrameterControl : public TerrameterTest {
 protected:
     void SetUp() override
     {
-        form = session.open<TestForm1>();
-        ASSERT_NE(form, nullptr) << session.failure().value_or("");
+        open(testsupport::Plot::Real, forms::Rounding::Pixels);
         plot = qobject_cast<velograph::view::PlotWidget*>(form->Velograph1.widget());
         ASSERT_NE(plot, nullptr);
     }
@@ -64,8 +63,6 @@ protected:
         return text;
     }
 
-    forms::Session session{"Terrameter", shell::plotHosts(), {forms::Mode::Headless, forms::Rounding::Pixels}};
-    TestForm1* form = nullptr;
     velograph::view::PlotWidget* plot = nullptr;
 };
 
@@ -108,17 +105,17 @@ TEST_F(TerrameterControl, TheUsersToggleOfTheModeReachesTheBoxOnceAndGoesNoFurth
     for (const Toggle& t : toggles) {
         for (const bool expected : {false, true}) {
             SCOPED_TRACE(std::string(t.how) + (expected ? ", on" : ", off"));
-            const int clicks = form->clicks;
-            const int settingChanges = form->settingChanges;
+            const int clicksBefore = clicks;
+            const int settingChangesBefore = settingChanges;
             t.toggle();
             QApplication::processEvents();
             EXPECT_EQ(on(), expected);
             EXPECT_EQ(form->Check1.Value(), expected ? 1 : 0);
-            EXPECT_EQ(form->settingChanges - settingChanges, 1);
-            EXPECT_EQ(form->clicks - clicks, 1) << "the box's Click writes the same state back, once";
+            EXPECT_EQ(settingChanges - settingChangesBefore, 1);
+            EXPECT_EQ(clicks - clicksBefore, 1) << "the box's Click writes the same state back, once";
         }
     }
-    EXPECT_FALSE(session.failure());
+    EXPECT_FALSE(session->failure());
 }
 
 TEST_F(TerrameterControl, DistancesBetweenCapitalsMeasuredOnTheMapAreTheirGreatCircleDistances)

@@ -5,40 +5,27 @@
 #include "terrameter/form1.h"
 
 #include "forms/user_input.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "program_test.h"
 
 namespace terrameter_test {
 namespace {
 
-struct Geometry {
-    float left, top, width, height;
-};
+using testsupport::expectGeometry;
 
-void expectGeometry(const forms::Control& widget, Geometry expected)
-{
-    SCOPED_TRACE(widget.name());
-    EXPECT_FLOAT_EQ(widget.Left(), expected.left);
-    EXPECT_FLOAT_EQ(widget.Top(), expected.top);
-    EXPECT_FLOAT_EQ(widget.Width(), expected.width);
-    EXPECT_FLOAT_EQ(widget.Height(), expected.height);
-}
-
-class TerrameterLayout : public ::testing::Test {
+class TerrameterLayout : public testsupport::ProgramTest<Form1> {
 protected:
-    Form1& open(forms::Rounding rounding)
-    {
-        session = std::make_unique<forms::Session>("Terrameter", shell::plotHosts(), forms::Options{forms::Mode::Headless, rounding});
-        form = session->open<Form1>();
-        EXPECT_NE(form, nullptr) << session->failure().value_or("");
-        return *form;
-    }
-
-    std::unique_ptr<forms::Session> session;
-    Form1* form = nullptr;
+    Form1& open(forms::Rounding rounding) { return ProgramTest::open({.plot = testsupport::Plot::Real, .rounding = rounding}); }
 };
+
+TEST_F(TerrameterLayout, TheDesignTableHoldsEachWidgetsCaptionPlaceSizeAndTabOrder)
+{
+    using forms::WidgetKind;
+    testsupport::expectDesign(open(forms::Rounding::Exact), "Terrameter", 8895, 8670, {
+        {"Velograph1", WidgetKind::Host, "", {240, 360, 7935, 6015}, 2},
+        {"Check1", WidgetKind::CheckBox, "Bitmap mode", {1680, 6720, 2175, 255}, 1},
+        {"HelpButton", WidgetKind::CommandButton, "Help", {120, 6600, 975, 375}, 0},
+    });
+}
 
 TEST_F(TerrameterLayout, OpeningSizeUnrounded)
 {
@@ -62,7 +49,7 @@ TEST_F(TerrameterLayout, AWindowWithoutWidthOrHeightMovesNothingAndRestoringLays
 {
     Form1& f = open(forms::Rounding::Exact);
     forms::user::resize(f, 6000, 5000);
-    const Geometry plot{0, 0, 6000, 4525};
+    const testsupport::Geometry plot{0, 0, 6000, 4525};
     expectGeometry(f.Velograph1, plot);
     expectGeometry(f.HelpButton, {0, 4625, 975, 375});
 
