@@ -43,6 +43,8 @@ std::int32_t pixel(double v)
 
 // The code SettingChanged reports for the bitmap mode.
 constexpr std::int32_t BitmapModeSetting = 10;
+// Layouts in a row for one change, at most: each new plot area may refit the view to pictures.
+constexpr int MaxLayoutRounds = 3;
 } // namespace
 
 PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent), plot_(std::make_shared<model::Plot>())
@@ -73,8 +75,9 @@ void PlotWidget::init()
     setAttribute(Qt::WA_OpaquePaintEvent);
     ticker_.setTimerType(Qt::PreciseTimer);
     connect(&ticker_, &QTimer::timeout, this, [this] {
-        if (eventsEnabled_ && plot_->ticker().enabled())
-            raise(event::Tick, {});
+        event::TickArgs tick;
+        if (plot_->ticker().enabled())
+            raise(tick);
     });
     installPlotAccessibility();
     accessibilityTimer_.setSingleShot(true);
@@ -107,11 +110,12 @@ void PlotWidget::onChange(model::Change change)
     case Change::Pictures:
     case Change::BitmapMode:
     case Change::BitmapModeByUser:
+    case Change::View:
+        // A zoom or pan changes the tick labels and with them the room they need.
         relayout();
         break;
     case Change::Repaint:
     case Change::Data:
-    case Change::View:
         break;
     }
     if (change != Change::Ticker)
@@ -156,14 +160,23 @@ std::string layoutKey(const model::Plot& plot, QSize size)
 
 void PlotWidget::relayout()
 {
-    std::string key = layoutKey(*plot_, size());
-    if (key == layoutKey_)
+    // A new plot area is itself a change of the view, reported back here; and in bitmap mode it
+    // refits the pictures, which changes the labels again. A few rounds settle that.
+    if (layingOut_)
         return;
-    layoutKey_ = std::move(key);
-    const model::PlotArea a = renderer_.layout(*plot_, QSizeF(size()));
-    const model::PlotArea& now = plot_->plotArea();
-    if (a.left != now.left || a.top != now.top || a.width != now.width || a.height != now.height)
+    layingOut_ = true;
+    for (int round = 0; round < MaxLayoutRounds; ++round) {
+        std::string key = layoutKey(*plot_, size());
+        if (key == layoutKey_)
+            break;
+        layoutKey_ = std::move(key);
+        const model::PlotArea a = renderer_.layout(*plot_, QSizeF(size()));
+        const model::PlotArea& now = plot_->plotArea();
+        if (a.left == now.left && a.top == now.top && a.width == now.width && a.height == now.height)
+            break;
         plot_->setPlotArea(a);
+    }
+    layingOut_ = false;
 }
 
 void PlotWidget::updateTicker()
@@ -175,12 +188,6 @@ void PlotWidget::updateTicker()
     } else {
         ticker_.stop();
     }
-}
-
-void PlotWidget::raise(int eventNumber, std::span<Variant> args)
-{
-    if (eventsEnabled_ && sink_)
-        sink_->raise(eventNumber, args);
 }
 
 QPointF PlotWidget::dataPoint(QPointF p) const
@@ -228,11 +235,9 @@ void PlotWidget::carryOut(const Action& a)
 {
     switch (a.kind) {
     case Action::PointerMoved: {
-        Variant x(pixel(a.to.x()));
-        Variant y(pixel(a.to.y()));
-        std::array<Variant, 4> args{Variant(std::int32_t(a.button)), Variant(std::int32_t(a.shift)),
-            Variant::ref(x), Variant::ref(y)};
-        raise(event::PointerMove, args);
+        event::PointerMoveArgs e{.button = std::int32_t(a.button), .shift = std::int32_t(a.shift),
+            .x = pixel(a.to.x()), .y = pixel(a.to.y())};
+        raise(e);
         break;
     }
     case Action::MeasureChanged: {
@@ -241,13 +246,12 @@ void PlotWidget::carryOut(const Action& a)
         measurement_.from = from;
         measurement_.to = to;
         measurement_.shown = true;
-        // Without a handler the readout is the distance in data units.
-        Variant text(QString::number(std::hypot(to.x() - from.x(), to.y() - from.y()), 'g', 6).toStdString());
-        std::array<Variant, 9> args{Variant(std::int32_t(a.button)), Variant(std::int32_t(a.shift)),
-            Variant(from.x()), Variant(to.x()), Variant(from.y()), Variant(to.y()),
-            Variant(pixel(a.to.x())), Variant(pixel(a.to.y())), Variant::ref(text)};
-        raise(event::DistanceText, args);
-        measurement_.text = text.type() == VarType::String ? QString::fromStdString(text.string()) : QString();
+        // A handler may word the readout; without one it is the control's own.
+        event::DistanceTextArgs e{.button = std::int32_t(a.button), .shift = std::int32_t(a.shift),
+            .x1 = from.x(), .x2 = to.x(), .y1 = from.y(), .y2 = to.y(), .px = pixel(a.to.x()),
+            .py = pixel(a.to.y()), .text = defaultReadout(*plot_, from, to).toStdString()};
+        raise(e);
+        measurement_.text = QString::fromStdString(e.text);
         tellScreenReaders();
         update();
         break;
@@ -291,8 +295,8 @@ void PlotWidget::resetView()
 void PlotWidget::toggleBitmapModeByUser()
 {
     plot_->setBitmapModeByUser(!plot_->bitmapMode().on());
-    std::array<Variant, 1> args{Variant(BitmapModeSetting)};
-    raise(event::SettingChanged, args);
+    event::SettingChangedArgs e{.code = BitmapModeSetting};
+    raise(e);
 }
 
 QImage PlotWidget::renderImage(double pixelRatio)

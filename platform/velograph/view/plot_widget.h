@@ -10,7 +10,7 @@
 #include "measure_item.h"
 #include "plot_renderer.h"
 
-#include "velograph/dispatch/events.h"
+#include "velograph/dispatch/event_args.h"
 #include "velograph/dispatch/object.h"
 #include "velograph/model/plot.h"
 #include "velograph/model/plot_settings.h"
@@ -95,7 +95,13 @@ private:
     // Each action as one of the control's own commands (see runCommand).
     void carryOut(const std::vector<Action>& actions);
     void carryOut(const Action& action);
-    void raise(int event, std::span<Variant> args);
+    // Raises an event while events are enabled; its by-reference arguments come back in `args`.
+    template <class Args>
+    void raise(Args& args)
+    {
+        if (eventsEnabled_ && sink_)
+            event::raise(*sink_, args);
+    }
     QPointF dataPoint(QPointF pixel) const;
     QRectF plotAreaRect() const;
 
@@ -109,6 +115,7 @@ private:
     QTimer accessibilityTimer_;  // tells screen readers of changes, a few times a second at most
     QMenu* menu_ = nullptr;
     std::string layoutKey_;  // what the last layout was made for
+    bool layingOut_ = false;
     bool eventsEnabled_ = false;
 };
 
