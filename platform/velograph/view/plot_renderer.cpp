@@ -6,7 +6,7 @@
 #include "fonts.h"
 #include "frame_cache.h"
 #include "limit_item.h"
-#include "marker_item.h"
+#include "marker_layer.h"
 #include "outside_marks.h"
 #include "picture_item.h"
 #include "shaped_texts.h"
@@ -433,8 +433,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
         if (const OutsideCache* marks = outsideFor(c, plot.limits()))
             OutsideMarks(c->data(), marks->flags, outsideColour).draw(painter, x, y, area);
 
-    for (const auto& m : plot.markers().markers())
-        MarkerItem(*m, resolveColor(m->color().value(), palette), plotColour).draw(painter, x, y, area);
+    MarkerLayer(plot.markers(), palette, plotColour).draw(painter, x, y, area);
 
     // The frame over the data; from the picture, only the border and the ticks need drawing again,
     // as the rest lies clear of the plot area that the data is clipped to.

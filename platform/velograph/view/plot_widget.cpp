@@ -118,11 +118,17 @@ void PlotWidget::onChange(model::Change change)
     case Change::Data:
         break;
     }
-    // Data, verdicts, texts and ranges are in the description; a screen reader hears of them
-    // at most a few times a second however fast the data comes.
-    if (change != Change::Ticker && QAccessible::isActive() && !accessibilityTimer_.isActive())
-        accessibilityTimer_.start();
+    if (change != Change::Ticker)
+        tellScreenReaders();
     update();
+}
+
+void PlotWidget::tellScreenReaders()
+{
+    // Data, verdicts, texts, ranges and the measuring readout are in the description; a screen
+    // reader hears of them at most a few times a second however fast they change.
+    if (QAccessible::isActive() && !accessibilityTimer_.isActive())
+        accessibilityTimer_.start();
 }
 
 namespace {
@@ -246,6 +252,7 @@ void PlotWidget::carryOut(const Action& a)
             .py = pixel(a.to.y()), .text = defaultReadout(*plot_, from, to).toStdString()};
         raise(e);
         measurement_.text = QString::fromStdString(e.text);
+        tellScreenReaders();
         update();
         break;
     }
@@ -253,6 +260,7 @@ void PlotWidget::carryOut(const Action& a)
         break;
     case Action::MeasureCleared:
         measurement_.shown = false;
+        tellScreenReaders();
         update();
         break;
     case Action::Pan:
