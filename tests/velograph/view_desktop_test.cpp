@@ -4,7 +4,6 @@
 #include "velograph/view/plot_widget.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPalette>
 #include <QScreen>
@@ -166,4 +165,95 @@ TEST(Sharpness, CopiedImageIsSharpAtCommonRatios)
         dump(image, QStringLiteral("sharp_copy_%1").arg(ratio));
         EXPECT_EQ(joined(blurs(image, f.widget.plot()->plotArea(), ratio)), "") << "ratio " << ratio;
     }
+}
+
+namespace {
+
+// --- Palette --------------------------------------------------------------------------------
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    const std::map<QPalette::ColorRole, QColor> colours{{QPalette::Window, QColor(0x20, 0x22, 0x25)},
+        {QPalette::Button, QColor(0x2a, 0x2d, 0x32)}, {QPalette::Base, QColor(0x14, 0x15, 0x17)},
+        {QPalette::WindowText, QColor(0xe8, 0xe6, 0xe3)}, {QPalette::Text, QColor(0xf0, 0xee, 0xea)},
+        {QPalette::ButtonText, QColor(0xe8, 0xe6, 0xe3)}, {QPalette::Highlight, QColor(0x3d, 0x7e, 0xd6)}};
+    for (const auto& [role, colour] : colours)
+        dark.setColor(role, colour);
+    return dark;
+}
+
+// What the screen shows of the widget once pending paints are done.
+QImage onScreen(QWidget& widget)
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+    return widget.screen()->grabWindow(widget.winId()).toImage();
+}
+
+int distance(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// What `r` (logical pixels of `image`) shows: how much of it is `background`, and the ink on it
+// (the pixel least like the background).
+struct Region {
+    double backgroundShare = 0.0;
+    QColor ink;
+};
+
+Region region(const QImage& image, QRectF r, QColor background)
+{
+    const double ratio = image.devicePixelRatio();
+    const QRect device = QRectF(r.topLeft() * ratio, r.size() * ratio).toAlignedRect();
+    Region out{0.0, background};
+    int count = 0;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            out.backgroundShare += c.rgb() == background.rgb();
+            ++count;
+            if (distance(c, background) > distance(out.ink, background))
+                out.ink = c;
+        }
+    out.backgroundShare /= std::max(1, count);
+    return out;
+}
+
+} // namespace
+
+// The background, the axes' labels and the title follow the desktop's colours when they change
+// while the control is on screen, without anything else changing: the kept frame is drawn anew.
+TEST(Palette, ControlFollowsTheDesktopPaletteWhileRunning)
+{
+    const QPalette light = QApplication::palette();
+    view::PlotWidget widget;
+    widget.resize(400, 300);
+    widget.plot()->texts().item(0).setText("Title");
+    widget.plot()->axis(AxisId::Y).setRange({0, 10});
+    widget.show();
+    for (const auto& [name, palette] : {std::pair{"dark", darkPalette()}, std::pair{"light", light}}) {
+        for (int paint = 0; paint < 2; ++paint) {  // the frame is kept from the second paint on
+            widget.update();
+            onScreen(widget);
+        }
+        QApplication::setPalette(palette);
+        const QImage image = onScreen(widget);
+        dump(image, QStringLiteral("palette_%1").arg(name));
+        const model::PlotArea a = widget.plot()->plotArea();
+        const QColor background = palette.color(QPalette::Button);
+        const QColor text = palette.color(QPalette::Text);
+        const std::vector<std::pair<const char*, QRectF>> parts{{"title", QRectF(a.left, 0, a.width, a.top - 2)},
+            {"tick labels", QRectF(0, a.top, a.left - 6, a.height)}};
+        for (const auto& [part, r] : parts) {
+            const Region shown = region(image, r, background);
+            EXPECT_GT(shown.backgroundShare, 0.5) << name << ": " << part;
+            // Thin antialiased strokes come near the text colour without reaching it.
+            EXPECT_LT(distance(shown.ink, text), distance(background, text) / 8) << name << ": " << part;
+        }
+    }
+    QApplication::setPalette(light);
 }
