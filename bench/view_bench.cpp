@@ -180,10 +180,8 @@ void Pen(benchmark::State& state)
     BigPlot p(n);
     view::MinMaxPyramid pyramid;
     pyramid.build(p.y);
-    const model::ScaleMap mx = p.plot.scaleMap(AxisId::X);
-    const model::ScaleMap my = p.plot.scaleMap(AxisId::Y);
-    const view::ScaleMap x(mx.v0(), mx.v1(), mx.p0(), mx.p1());
-    const view::ScaleMap y(my.v0(), my.v1(), my.p0(), my.p1());
+    const model::ScaleMap x = p.plot.scaleMap(AxisId::X);
+    const model::ScaleMap y = p.plot.scaleMap(AxisId::Y);
     const model::PlotArea a = p.plot.plotArea();
     const QRectF area(a.left, a.top, a.width, a.height);
     view::CurveItem item(p.curve->data(), QColor(255, 255, 0), n > view::PlotRenderer::PyramidThreshold ? &pyramid : nullptr, true);

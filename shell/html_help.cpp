@@ -1,5 +1,7 @@
 #include "html_help.h"
 
+#include "desktop/program_paths.h"
+
 #include <dlfcn.h>
 
 namespace shell {
@@ -29,14 +31,9 @@ std::uint32_t HtmlHelp::operator()(std::uint32_t hwnd, const char* file, std::ui
     return entry_(hwnd, file, command, data);
 }
 
-std::filesystem::path ProgramFolder()
-{
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
-
 HtmlHelp& ProgramHtmlHelp()
 {
-    static HtmlHelp help(ProgramFolder() / kHelpLibrary);
+    static HtmlHelp help(desktop::programFolder() / kHelpLibrary);
     return help;
 }
 

@@ -109,12 +109,6 @@ model::PlotArea areaFor(const model::Plot& plot, QSizeF size, const Frame& f)
     return a;
 }
 
-ScaleMap mapOf(const model::Plot& plot, AxisId id)
-{
-    const model::ScaleMap m = plot.scaleMap(id);
-    return ScaleMap(m.v0(), m.v1(), m.p0(), m.p1());
-}
-
 void drawText(QPainter& p, const QString& text, const QFont& font, QPointF centre, double angle)
 {
     if (text.isEmpty())
@@ -128,10 +122,12 @@ void drawText(QPainter& p, const QString& text, const QFont& font, QPointF centr
     p.restore();
 }
 
-// Where a curve or limit goes among the others: by level, then in creation order.
+// Where a curve, limit or band goes among the others: by level, then in creation order; a band
+// goes under the limit whose place it shares.
 struct Layered {
     int level;
     std::uint64_t order;
+    bool band;
     std::unique_ptr<Drawable> item;
 };
 } // namespace
@@ -202,8 +198,8 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
     auto colour = [&](std::size_t index) { return resolveColor(plot.colors().item(index).value(), palette); };
     const model::PlotArea pa = plot.plotArea();
     const QRectF area(pa.left, pa.top, std::max(1.0, pa.width), std::max(1.0, pa.height));
-    const ScaleMap x = mapOf(plot, AxisId::X);
-    const ScaleMap y = mapOf(plot, AxisId::Y);
+    const ScaleMap x = plot.scaleMap(AxisId::X);
+    const ScaleMap y = plot.scaleMap(AxisId::Y);
     const QColor plotColour = colour(PlotArea);
 
     // Each pixel filled once: the frame around the plot area, then the area.
@@ -225,31 +221,29 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
     GridItem(frame.x.ticks, plot.axis(AxisId::X).grid(), frame.y.ticks, plot.axis(AxisId::Y).grid(), colour(Grid))
         .draw(painter, x, y, area);
 
-    // Tolerance bands of the plot's list and of each curve's own.
-    if (plot.mainSwitch().on()) {
-        QColor fill = colour(Band);
-        fill.setAlpha(BandOpacity);
-        auto band = [&](const model::LimitList& list) {
-            const model::Limit* upper = nullptr;
-            const model::Limit* lower = nullptr;
-            for (const auto& l : list.limits()) {
-                if (!l->active())
-                    continue;
-                if (l->kind() == model::LimitKind::Upper && !upper)
-                    upper = l.get();
-                if (l->kind() == model::LimitKind::Lower && !lower)
-                    lower = l.get();
-            }
-            if (upper && lower)
-                BandItem(*upper, *lower, fill, antialiased_).draw(painter, x, y, area);
-        };
-        band(plot.limits());
-        for (const auto& c : plot.curves().curves())
-            band(c->limits());
-    }
-
-    // Curves and limits, by level.
+    // Curves, limits and tolerance bands, by level.
     std::vector<Layered> layers;
+    QColor bandFill = colour(Band);
+    bandFill.setAlpha(BandOpacity);
+    // A band between a list's first active upper and lower limits, at the upper limit's level,
+    // just under the earlier of the two so that both limit lines stay crisp over its fill.
+    auto addBand = [&](const model::LimitList& list) {
+        if (!plot.mainSwitch().on())
+            return;
+        const model::Limit* upper = nullptr;
+        const model::Limit* lower = nullptr;
+        for (const auto& l : list.limits()) {
+            if (!l->active())
+                continue;
+            if (l->kind() == model::LimitKind::Upper && !upper)
+                upper = l.get();
+            if (l->kind() == model::LimitKind::Lower && !lower)
+                lower = l.get();
+        }
+        if (upper && lower)
+            layers.push_back({upper->data().level(), std::min(upper->data().order(), lower->data().order()), true,
+                std::make_unique<BandItem>(*upper, *lower, bandFill, antialiased_)});
+    };
     const QFont nameFont = fontFor(plot.texts().item(XSuffix));
     auto addLimits = [&](const model::LimitList& list, const model::Curve* owner) {
         for (const auto& l : list.limits()) {
@@ -257,19 +251,25 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
                 continue;
             const model::ColorSetting& c = l->data().color();
             const std::uint32_t value = c.isSet() || !owner ? c.value() : owner->data().color().value();
-            layers.push_back({l->data().level(), l->data().order(),
+            layers.push_back({l->data().level(), l->data().order(), false,
                 std::make_unique<LimitItem>(*l, resolveColor(value, palette), !c.isSet(), nameFont, antialiased_)});
         }
     };
+    addBand(plot.limits());
     addLimits(plot.limits(), nullptr);
     for (const auto& c : plot.curves().curves()) {
-        layers.push_back({c->data().level(), c->data().order(),
+        layers.push_back({c->data().level(), c->data().order(), false,
             std::make_unique<CurveItem>(c->data(), resolveColor(c->data().color().value(), palette),
                 pyramidFor(c->dataHandle()), antialiased_)});
+        addBand(c->limits());
         addLimits(c->limits(), c.get());
     }
-    std::stable_sort(layers.begin(), layers.end(), [](const Layered& a, const Layered& b) {
-        return a.level != b.level ? a.level < b.level : a.order < b.order;
+    std::sort(layers.begin(), layers.end(), [](const Layered& a, const Layered& b) {
+        if (a.level != b.level)
+            return a.level < b.level;
+        if (a.order != b.order)
+            return a.order < b.order;
+        return a.band && !b.band;
     });
     for (const Layered& l : layers)
         l.item->draw(painter, x, y, area);
@@ -293,7 +293,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
     AxisItem(AxisSide::Bottom, frame.x, axes).draw(painter, x, y, area);
     AxisItem(AxisSide::Left, frame.y, axes).draw(painter, x, y, area);
     if (frame.y1Shown)
-        AxisItem(AxisSide::Right, frame.y1, axes).draw(painter, x, mapOf(plot, AxisId::Y1), area);
+        AxisItem(AxisSide::Right, frame.y1, axes).draw(painter, x, plot.scaleMap(AxisId::Y1), area);
 
     painter.save();
     painter.setPen(colour(Texts));

@@ -1,5 +1,5 @@
 #pragma once
-// Paints a whole plot: frame, pictures, grid, bands, curves and limits by level, marks of points
+// Paints a whole plot: frame, pictures, grid, curves, limits and bands by level, marks of points
 // outside their limits, markers, axes, texts and the measuring line. Keeps between paints what
 // can be kept: each curve's min/max pyramid and the verdict marks, by the data's revision.
 
