@@ -4,6 +4,7 @@
 #include "maskwatch/form1.h"
 
 #include "program_test.h"
+#include "velograph/view/plot_widget.h"
 
 #include <cstdio>
 #include <random>
@@ -91,6 +92,14 @@ TEST_F(MaskwatchSignal, TheVerdictIsShownBeforeTheWindowIsAndChangesAcrossTicks)
     }
     EXPECT_EQ(seen, (std::set<std::string>{"FAIL", "Pass"}));
     EXPECT_EQ(f.Velograph1.CurveList().Count(), 1);
+}
+
+TEST_F(MaskwatchSignal, TheControlTicksAtTheIntervalLoadSet)
+{
+    Window& f = open(shell::unseededRandom());
+    auto* plot = qobject_cast<velograph::view::PlotWidget*>(f.Velograph1.widget());
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->tickerInterval(), 500);
 }
 
 TEST_F(MaskwatchSignal, TheFloatingMaskFailsClearlyLessOften)
