@@ -63,6 +63,27 @@ TEST_F(MaskwatchLayout, MinimisingMovesNothingAndRestoringLaysOutAgain)
     EXPECT_FLOAT_EQ(f.Velograph1.Width(), plotWidth);
 }
 
+TEST_F(MaskwatchLayout, AWindowWithNoWidthOrNoHeightIsLeftAsItWas)
+{
+    Form1& f = open(forms::Rounding::Exact);
+    forms::user::resize(f, 6000, 3000);
+    struct Size {
+        float width, height;
+    };
+    for (const Size size : {Size{6000, 0}, Size{0, 3000}, Size{0, 0}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        forms::user::resize(f, size.width, size.height);
+        ASSERT_FLOAT_EQ(f.Width(), size.width);
+        ASSERT_FLOAT_EQ(f.Height(), size.height);
+        expectGeometry(f.Label1, {5145, 0, 855, 300});
+        expectGeometry(f.Command1, {4190, 0, 855, 300});
+        expectGeometry(f.HelpButton, {3235, 0, 855, 300});
+        expectGeometry(f.Check1, {1800, 0, 1335, 195});
+        expectGeometry(f.Velograph1, {30, 400, 5940, 2600});
+        forms::user::resize(f, 6000, 3000);
+    }
+}
+
 TEST_F(MaskwatchLayout, NarrowWindowsGiveNegativeLeftsAndLowOnesAPlotOfNoHeight)
 {
     Form1& f = open(forms::Rounding::Exact);
