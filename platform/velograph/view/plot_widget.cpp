@@ -43,6 +43,8 @@ std::int32_t pixel(double v)
 
 // The code SettingChanged reports for the bitmap mode.
 constexpr std::int32_t BitmapModeSetting = 10;
+// Layouts in a row for one change, at most: each new plot area may refit the view to pictures.
+constexpr int MaxLayoutRounds = 3;
 } // namespace
 
 PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent), plot_(std::make_shared<model::Plot>())
@@ -108,18 +110,25 @@ void PlotWidget::onChange(model::Change change)
     case Change::Pictures:
     case Change::BitmapMode:
     case Change::BitmapModeByUser:
+    case Change::View:
+        // A zoom or pan changes the tick labels and with them the room they need.
         relayout();
         break;
     case Change::Repaint:
     case Change::Data:
-    case Change::View:
         break;
     }
-    // Data, verdicts, texts and ranges are in the description; a screen reader hears of them
-    // at most a few times a second however fast the data comes.
-    if (change != Change::Ticker && QAccessible::isActive() && !accessibilityTimer_.isActive())
-        accessibilityTimer_.start();
+    if (change != Change::Ticker)
+        tellScreenReaders();
     update();
+}
+
+void PlotWidget::tellScreenReaders()
+{
+    // Data, verdicts, texts, ranges and the measuring readout are in the description; a screen
+    // reader hears of them at most a few times a second however fast they change.
+    if (QAccessible::isActive() && !accessibilityTimer_.isActive())
+        accessibilityTimer_.start();
 }
 
 namespace {
@@ -151,14 +160,23 @@ std::string layoutKey(const model::Plot& plot, QSize size)
 
 void PlotWidget::relayout()
 {
-    std::string key = layoutKey(*plot_, size());
-    if (key == layoutKey_)
+    // A new plot area is itself a change of the view, reported back here; and in bitmap mode it
+    // refits the pictures, which changes the labels again. A few rounds settle that.
+    if (layingOut_)
         return;
-    layoutKey_ = std::move(key);
-    const model::PlotArea a = renderer_.layout(*plot_, QSizeF(size()));
-    const model::PlotArea& now = plot_->plotArea();
-    if (a.left != now.left || a.top != now.top || a.width != now.width || a.height != now.height)
+    layingOut_ = true;
+    for (int round = 0; round < MaxLayoutRounds; ++round) {
+        std::string key = layoutKey(*plot_, size());
+        if (key == layoutKey_)
+            break;
+        layoutKey_ = std::move(key);
+        const model::PlotArea a = renderer_.layout(*plot_, QSizeF(size()));
+        const model::PlotArea& now = plot_->plotArea();
+        if (a.left == now.left && a.top == now.top && a.width == now.width && a.height == now.height)
+            break;
         plot_->setPlotArea(a);
+    }
+    layingOut_ = false;
 }
 
 void PlotWidget::updateTicker()
@@ -228,12 +246,13 @@ void PlotWidget::carryOut(const Action& a)
         measurement_.from = from;
         measurement_.to = to;
         measurement_.shown = true;
-        // Without a handler the readout is the distance in data units.
+        // A handler may word the readout; without one it is the control's own.
         event::DistanceTextArgs e{.button = std::int32_t(a.button), .shift = std::int32_t(a.shift),
-            .x1 = from.x(), .x2 = to.x(), .y1 = from.y(), .y2 = to.y(), .px = pixel(a.to.x()), .py = pixel(a.to.y()),
-            .text = QString::number(std::hypot(to.x() - from.x(), to.y() - from.y()), 'g', 6).toStdString()};
+            .x1 = from.x(), .x2 = to.x(), .y1 = from.y(), .y2 = to.y(), .px = pixel(a.to.x()),
+            .py = pixel(a.to.y()), .text = defaultReadout(*plot_, from, to).toStdString()};
         raise(e);
         measurement_.text = QString::fromStdString(e.text);
+        tellScreenReaders();
         update();
         break;
     }
@@ -241,6 +260,7 @@ void PlotWidget::carryOut(const Action& a)
         break;
     case Action::MeasureCleared:
         measurement_.shown = false;
+        tellScreenReaders();
         update();
         break;
     case Action::Pan:

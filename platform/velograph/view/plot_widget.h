@@ -91,6 +91,7 @@ protected:
 private:
     void init();
     void onChange(model::Change change);
+    void tellScreenReaders();
     void relayout();
     void updateTicker();
     // Each action as one of the control's own commands (see runCommand).
@@ -116,6 +117,7 @@ private:
     QTimer accessibilityTimer_;  // tells screen readers of changes, a few times a second at most
     QMenu* menu_ = nullptr;
     std::string layoutKey_;  // what the last layout was made for
+    bool layingOut_ = false;
     bool eventsEnabled_ = false;
 };
 
