@@ -10,6 +10,7 @@ packages=(
   libmspack-dev                                     # compiled help container reader
   fonts-liberation2 fonts-dejavu-core               # the user-interface and fixed-pitch fonts
   xvfb xdotool imagemagick x11-utils                # real-window tests: X server, pointer, screenshots
+  dbus-daemon                                       # real-window tests: a session bus of their own
 )
 
 missing=()
