@@ -1,6 +1,8 @@
 # Settings shared by all of the project's own targets.
-find_package(GTest REQUIRED)
-include(GoogleTest)
+if(BUILD_TESTING)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
 
 # Warnings for our own code (not for third-party headers), errors in CI; sanitizers when asked.
 function(velo_target_options target)

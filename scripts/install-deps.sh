@@ -1,26 +1,41 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, and nothing else. Quiet and quick when all of
-# them are already there. Uses sudo when not run as root.
+# them are already there. Uses sudo when not root.
+#
+#   scripts/install-deps.sh        everything: build, tests, benchmarks, fuzzing
+#   scripts/install-deps.sh run    only what building and opening a program needs
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev   # build; clang for the libFuzzer targets
+run_packages=(
+  cmake ninja-build g++                             # build
   qt6-base-dev qt6-qpa-plugins libgl-dev            # Qt 6 Widgets, its X11 and offscreen platforms
-  libgtest-dev libbenchmark-dev                     # tests and benchmarks
   libmspack-dev                                     # compiled help container reader
   fonts-liberation2 fonts-dejavu-core               # the user-interface and fixed-pitch fonts
-  xvfb xdotool imagemagick x11-utils                # real-window tests: X server, pointer, screenshots
-  dbus-daemon                                       # real-window tests: a session bus of their own
 )
+test_packages=(
+  clang libclang-rt-14-dev                          # the libFuzzer targets
+  libgtest-dev libbenchmark-dev                     # tests and benchmarks
+  xvfb xdotool imagemagick x11-utils                # real-window tests: X server, pointer, screenshots
+  dbus at-spi2-core python3-pyatspi                 # a session bus per test; what a screen reader reads
+  locales                                           # a German locale: number texts keep their period
+)
+
+packages=("${run_packages[@]}")
+[ "${1:-all}" = run ] || packages+=("${test_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A locale whose decimal separator is a comma, for the tests of locale-free number texts.
+if [ "${1:-all}" != run ] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

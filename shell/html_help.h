@@ -43,9 +43,6 @@ private:
     HtmlHelpFunction entry_ = nullptr;
 };
 
-// The folder of the running program, from /proc/self/exe.
-std::filesystem::path ProgramFolder();
-
 // The program's own HtmlHelpA: the library "hhctrl.ocx" in the program's folder, named by its
 // absolute path so that neither the library search path nor the working directory can put
 // another file of that name in its place.

@@ -4,6 +4,7 @@
 #include "forms/form_window.h"
 #include "forms/widget_builder.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -47,7 +48,33 @@ Form::Form(Session& session, const FormDesign& design)
         [](const WidgetSlot* a, const WidgetSlot* b) { return a->design.tabOrder < b->design.tabOrder; });
     for (std::size_t i = 1; i < byTabOrder.size(); ++i)
         QWidget::setTabOrder(byTabOrder[i - 1]->widget, byTabOrder[i]->widget);
+    for (const WidgetSlot* s : byTabOrder) {
+        if (s->widget->focusPolicy() & Qt::TabFocus) {
+            firstInTabOrder_ = s->widget;
+            break;
+        }
+    }
+    nameForScreenReaders(byTabOrder);
     setInnerSize(design.innerWidth, design.innerHeight);
+}
+
+// Widgets that show no caption of their own (a list, a combo box) are named for screen readers
+// by the label just before them in tab order, as a sighted user reads the window; without one,
+// by their name in the design.
+void Form::nameForScreenReaders(const std::vector<WidgetSlot*>& byTabOrder)
+{
+    for (std::size_t i = 0; i < byTabOrder.size(); ++i) {
+        const WidgetSlot& s = *byTabOrder[i];
+        if (s.design.kind != WidgetKind::ListBox && s.design.kind != WidgetKind::ComboBox)
+            continue;
+        const WidgetSlot* before = i > 0 ? byTabOrder[i - 1] : nullptr;
+        if (before && before->design.kind == WidgetKind::Label && !before->design.caption.empty()) {
+            s.widget->setAccessibleName(QString::fromStdString(before->design.caption));
+            static_cast<QLabel*>(before->widget)->setBuddy(s.widget);
+        } else {
+            s.widget->setAccessibleName(QString::fromStdString(s.design.name));
+        }
+    }
 }
 
 Form::~Form()
@@ -114,6 +141,9 @@ void Form::place(WidgetSlot& slot, float left, float top, float width, float hei
 void Form::showWindow()
 {
     const int before = resizesRaised_;
+    // A keyboard user starts where the tab order starts, not wherever Qt puts the focus.
+    if (firstInTabOrder_)
+        firstInTabOrder_->setFocus(Qt::TabFocusReason);
     window_->show();
     // Qt sends the pending resize of a window when it first shows it; should a platform not,
     // the first Resize still comes with the first showing.

@@ -11,4 +11,5 @@
 #include "forms/host.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
+#include "forms/number_text.h"
 #include "forms/run.h"

@@ -1,8 +1,8 @@
 // The module's one entry point, HtmlHelpA, called by the programs through a pointer found by
 // name at run time.
 
+#include "desktop/program_paths.h"
 #include "help_file.h"
-#include "help_path.h"
 #include "viewer_window.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ std::uint32_t openAtContext(const char* file, std::uint32_t contextId)
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!file || !app || QThread::currentThread() != app->thread())
         return 0;
-    const auto path = htmlhelp::resolveHelpPath(file, htmlhelp::programFolder());
+    const auto path = desktop::resolveProgramPath(file);
     auto help = std::make_shared<const htmlhelp::HelpFile>(htmlhelp::HelpFile::fromFile(path.string()));
     const auto topic = help->topicFor(contextId);
     // A page that is listed but cannot be extracted, or is empty, would show as a blank window.

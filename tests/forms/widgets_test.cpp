@@ -95,6 +95,21 @@ TEST_F(WidgetsTest, MessageBoxCaptionDefaultsToTheProgramTitle)
     EXPECT_EQ(session->messages()[1].caption, "Own caption");
 }
 
+TEST_F(WidgetsTest, TheFocusStartsAtTheFirstWidgetInTabOrder)
+{
+    EXPECT_EQ(form->window()->focusWidget(), form->Combo1.widget());
+}
+
+// The list follows the label in tab order and is named by it; the combo box, first in tab order,
+// by its own name; widgets with captions keep them.
+TEST_F(WidgetsTest, WidgetsWithoutCaptionsAreNamedForScreenReaders)
+{
+    EXPECT_EQ(form->List1.widget()->accessibleName().toStdString(), "Verdict=?");
+    EXPECT_EQ(form->Combo1.widget()->accessibleName().toStdString(), "Combo1");
+    EXPECT_EQ(static_cast<QLabel*>(form->Label1.widget())->buddy(), form->List1.widget());
+    EXPECT_TRUE(form->Command1.widget()->accessibleName().isEmpty());
+}
+
 TEST_F(WidgetsTest, DesignNamesAreChecked)
 {
     EXPECT_THROW(CommandButton(*form, "Command2"), DesignError);
@@ -108,9 +123,11 @@ TEST(MessageBox, ShowsTextOkAndNoIconUntilClosed)
     QMessageBox::Icon icon = QMessageBox::Information;
     int buttons = 0;
     bool buttonIcon = true;
+    int width = 0;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
+        width = box->width();
         seen = {box->text().toStdString(), box->windowTitle().toStdString(), {}};
         icon = box->icon();
         buttons = static_cast<int>(box->buttons().size());
@@ -123,6 +140,9 @@ TEST(MessageBox, ShowsTextOkAndNoIconUntilClosed)
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(buttons, 1);
     EXPECT_FALSE(buttonIcon);
+    // Wide enough for its caption under a window manager, not only for its short text.
+    EXPECT_GE(width, captionRoom(QStringLiteral("Maskwatch")));
+    EXPECT_GT(captionRoom(QStringLiteral("Maskwatch")), 132);
 }
 
 }  // namespace

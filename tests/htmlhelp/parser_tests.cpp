@@ -3,7 +3,6 @@
 
 #include "context_map.h"
 #include "help_file.h"
-#include "help_path.h"
 #include "sitemap.h"
 #include "system_file.h"
 
@@ -116,14 +115,8 @@ TEST(SystemFile, ReadsTextRecordsAndStopsAtATruncatedOne)
     EXPECT_EQ(info.defaultTopic, "");
 }
 
-TEST(HelpPaths, ProgramsNamesAndLinksBecomeFileAndContainerPaths)
+TEST(HelpPaths, LinksBecomeContainerPaths)
 {
-    EXPECT_EQ(resolveHelpPath("..\\..\\velographdemohelp\\velographdemohelp.chm", "/opt/demo/bin/maskwatch"),
-              "/opt/demo/velographdemohelp/velographdemohelp.chm");
-    EXPECT_EQ(resolveHelpPath("/abs/help.chm", "/opt/x"), "/abs/help.chm");
-    EXPECT_EQ(resolveHelpPath("\\abs\\help.chm", "/opt/x"), "/abs/help.chm");
-    EXPECT_EQ(resolveHelpPath("help.chm", "/opt/x"), "/opt/x/help.chm");
-
     EXPECT_EQ(containerPath("maskwatch.htm"), "/maskwatch.htm");
     EXPECT_EQ(containerPath("./sub/../maskwatch.htm#calls"), "/maskwatch.htm");
     EXPECT_EQ(containerPath("/a/b.htm?x=1"), "/a/b.htm");

@@ -4,6 +4,8 @@
 
 #include "shell/help_button.h"
 
+#include "desktop/program_paths.h"
+
 #include "forms/command_button.h"
 #include "forms/form.h"
 #include "forms/session.h"
@@ -33,7 +35,7 @@ struct Recorded {
 // The stand-in beside this program, once bound: its recording, and the result it is to return.
 void* standIn()
 {
-    void* module = dlopen((ProgramFolder() / kHelpLibrary).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    void* module = dlopen((desktop::programFolder() / kHelpLibrary).c_str(), RTLD_NOW | RTLD_NOLOAD);
     EXPECT_NE(module, nullptr) << "the stand-in is not loaded";
     return module;
 }
@@ -52,7 +54,7 @@ Recorded lastCall()
 void standInReturns(std::uint32_t result)
 {
     // Binding happens at the first click; load the stand-in early only to set its result.
-    void* module = dlopen((ProgramFolder() / kHelpLibrary).c_str(), RTLD_NOW);
+    void* module = dlopen((desktop::programFolder() / kHelpLibrary).c_str(), RTLD_NOW);
     ASSERT_NE(module, nullptr) << dlerror();
     reinterpret_cast<void (*)(std::uint32_t)>(dlsym(module, "RecordingHelpReturn"))(result);
 }
@@ -71,8 +73,8 @@ TEST(HelpButton, NothingIsLoadedBeforeTheFirstClick)
     std::vector<Box> boxes;
     HelpButtonClick(1, ProgramNamed("Vector"), [&](auto& t, auto& c) { boxes.push_back({t, c}); });
     EXPECT_TRUE(ProgramHtmlHelp().bound());
-    EXPECT_TRUE(mapped((ProgramFolder() / kHelpLibrary).string()));
-    EXPECT_EQ(ProgramHtmlHelp().library(), ProgramFolder() / "hhctrl.ocx");
+    EXPECT_TRUE(mapped((desktop::programFolder() / kHelpLibrary).string()));
+    EXPECT_EQ(ProgramHtmlHelp().library(), desktop::programFolder() / "hhctrl.ocx");
 }
 
 TEST(HelpButton, EachProgramOpensTheHelpFileAtItsOwnId)
@@ -142,7 +144,9 @@ TEST(HelpButton, AMissingLibraryOrEntryIsARunTimeErrorAtTheFirstClick)
         } catch (const std::runtime_error& e) {
             EXPECT_NE(dynamic_cast<const HelpBindingError*>(&e), nullptr);
             const std::string message = e.what();
-            EXPECT_NE(message.find(test.library), std::string::npos) << message;
+            const auto named = message.find(test.library);
+            EXPECT_NE(named, std::string::npos) << message;
+            EXPECT_EQ(message.find(test.library, named + 1), std::string::npos) << "named twice: " << message;
             EXPECT_NE(message.find(test.reason), std::string::npos) << message;
         }
         EXPECT_TRUE(boxes.empty());

@@ -2,9 +2,13 @@
 
 #include "model_fixtures.h"
 
+#include "velograph/model/curve_list.h"
 #include "velograph/model/model_error.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace velograph::model {
 namespace {
@@ -106,6 +110,41 @@ TEST(Storage, LimitPointsMustBeFiniteAndNotDecrease)
         }
         EXPECT_EQ(list.count(), 0u);
     }
+}
+
+// An array that claims more points than any memory holds; its values are never read.
+class Boundless final : public Samples {
+public:
+    std::size_t size() const override { return std::size_t{1} << 61; }
+    void copyTo(std::span<double>) const override { ADD_FAILURE() << "read without room for it"; }
+};
+
+TEST(Storage, PointsThatDoNotFitInMemoryAreTheModelsErrorAndChangeNothing)
+{
+    CurveList curves(test::context());
+    curves.add("kept", 0, 1, SpanSamples(std::vector<double>{1, 2, 3}));
+    LimitList limits(test::context(), 0);
+    test::addLimit(limits, {{0, 1}, {5, 5}}, LimitKind::Upper);
+    const Boundless huge;
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"CurveList add", [&] { curves.add("huge", 0, 1, huge); }},
+        {"curve setData", [&] { curves.item(0)->data().setData(0, 1, huge); }},
+        {"limit setData", [&] { limits.item(0)->data().setData(0, 1, huge); }},
+        {"LimitList add", [&] { limits.add("huge", huge, huge, 1, true, true); }},
+    };
+    for (const auto& [what, call] : calls) {
+        try {
+            call();
+            ADD_FAILURE() << what << ": no error";
+        } catch (const ModelError& e) {
+            EXPECT_STREQ(e.what(), "not enough memory for 2305843009213693952 points") << what;
+        }
+    }
+    EXPECT_EQ(curves.count(), 1u);
+    EXPECT_EQ(curves.item(0)->data().pointCount(), 3u);
+    EXPECT_EQ(curves.item(0)->data().y(2), 3);
+    EXPECT_EQ(limits.count(), 1u);
+    EXPECT_EQ(limits.item(0)->data().pointCount(), 2u);
 }
 
 } // namespace

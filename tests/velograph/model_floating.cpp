@@ -3,6 +3,7 @@
 #include "model_fixtures.h"
 
 #include "velograph/model/floating.h"
+#include "velograph/model/model_error.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,62 @@ TEST(Offset, WithoutABandIsTheMeanDifferenceOverTheSharedRange)
     EXPECT_DOUBLE_EQ(offsetTo(test::curve(0, 1, {5, 5, 5}), test::curve(1, 1, {1, 3, 9})), 3);
     // Nothing shared: 0.
     EXPECT_DOUBLE_EQ(offsetTo(test::curve(0, 1, {5, 5}), test::curve(10, 1, {1})), 0);
+}
+
+// Values near the largest doubles, whose differences or sums overflow although the offset does not.
+struct ExtremeOffset {
+    const char* what;
+    std::vector<test::Polyline> upper;  // flat or sloped, over x 0..10
+    std::vector<test::Polyline> lower;
+    double x0;                          // the curve's first x, then steps of 1
+    std::vector<double> curve;
+    double expected;
+};
+
+TEST(Offset, NearTheLargestDoublesIsComputedWithoutOverflow)
+{
+    const ExtremeOffset cases[] = {
+        {"a margin overflows", {{{0, 10}, {1e308, 1e308}}}, {{{0, 10}, {0, 0}}}, 0, {-1e308}, 1.5e308},
+        {"b - a overflows", {{{0, 10}, {1e308, 1e308}}}, {{{0, 10}, {0.9e308, 0.9e308}}}, 0, {0}, 0.95e308},
+        {"the sum overflows", {{{0, 10}, {1e308, 1e308}}}, {}, 0, {0, 0}, 1e308},
+        {"the slope overflows", {{{0, 10}, {-1e308, 1e308}}}, {}, 7.5, {0}, 0.5e308},
+        {"the step along x overflows", {{{-1e308, 1e308}, {0, 1e308}}}, {}, 0, {0}, 0.5e308},
+    };
+    for (const ExtremeOffset& c : cases) {
+        LimitList list(test::context(), 0);
+        for (const test::Polyline& p : c.upper)
+            test::addLimit(list, p, LimitKind::Upper);
+        for (const test::Polyline& p : c.lower)
+            test::addLimit(list, p, LimitKind::Lower);
+        EXPECT_DOUBLE_EQ(offsetTo(*list.item(0), list, test::curve(c.x0, 1, c.curve)), c.expected) << c.what;
+    }
+    // Between two curves' data: the differences 1.5e308, 1e308 and 1e308 sum beyond the top.
+    EXPECT_NEAR(offsetTo(test::curve(0, 1, {1e308, 1e308, 1e308}), test::curve(0, 1, {-0.5e308, 0, 0})),
+        0.5e308 + 2 * (1e308 / 3), 1e295);
+}
+
+TEST(Offset, BeyondTheLargestDoubleIsAnError)
+{
+    EXPECT_THROW(offsetTo(test::curve(0, 1, {1e308}), test::curve(0, 1, {-1e308})), ModelError);
+    LimitList list(test::context(), 0);
+    test::addLimit(list, {{0, 10}, {1.5e308, 1.5e308}}, LimitKind::Upper);
+    test::addLimit(list, {{0, 10}, {1.2e308, 1.2e308}}, LimitKind::Lower);
+    // a = -3e308, b = 2.7e308: the band would have to move by 2.85e308.
+    EXPECT_THROW(offsetTo(*list.item(0), list, test::curve(0, 1, {-1.5e308})), ModelError);
+}
+
+TEST(ApplyOffset, AnOffsetThatWouldCarryALimitBeyondTheLargestDoubleIsRefusedAndMovesNone)
+{
+    LimitList list(test::context(), 0);
+    test::addLimit(list, {{0, 10}, {10, 10}}, LimitKind::Upper);
+    test::addLimit(list, {{0, 10}, {1e308, -10}}, LimitKind::Lower);
+    list.applyOffset(-1e308);
+    EXPECT_THROW(list.applyOffset(-1e308), ModelError);  // the upper limit's offset
+    list.applyOffset(1e308);
+    list.applyOffset(0.7e308);
+    EXPECT_THROW(list.applyOffset(0.2e308), ModelError);  // the lower limit's point at 1e308
+    for (const auto& limit : list.limits())
+        EXPECT_DOUBLE_EQ(limit->offset(), 0.7e308);
 }
 
 } // namespace

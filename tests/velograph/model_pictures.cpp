@@ -2,6 +2,7 @@
 
 #include "model_fixtures.h"
 
+#include "desktop/program_paths.h"
 #include "velograph/model/model_error.h"
 #include "velograph/model/picture_list.h"
 
@@ -34,7 +35,7 @@ public:
 
 std::string programFolder()
 {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+    return desktop::programFolder().string();
 }
 
 std::string errorOf(PictureList& list, const std::string& file)

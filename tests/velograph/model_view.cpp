@@ -59,6 +59,26 @@ TEST_F(View, AnAxisWithEqualEndsStillMaps)
     EXPECT_NEAR(plot.valueToPixel(AxisId::X, 3), 250, 1e-9);
 }
 
+// Ranges whose ends differ by so little that the span halves to nothing, or nearly.
+TEST_F(View, ARangeTooNarrowToMapIsWidenedAndEveryValueStaysFinite)
+{
+    constexpr double tiny = 4.9e-324;
+    const Range ranges[] = {{0, tiny}, {tiny, 0}, {-tiny, tiny}, {1e-300, 1e-300 + 1e-310}, {1, std::nextafter(1.0, 2.0)}};
+    for (const Range& r : ranges) {
+        plot.axis(AxisId::X).setRange(r);
+        const Range shown = x();
+        EXPECT_EQ(shown.min < shown.max, r.min < r.max) << r.min << " " << r.max;
+        EXPECT_LE(shown.min / 2 + shown.max / 2 - (r.min / 2 + r.max / 2), 1e-300);
+        for (double v : {0.0, tiny, r.min, r.max, 1.0, -1e308})
+            EXPECT_TRUE(std::isfinite(plot.valueToPixel(AxisId::X, v))) << r.min << " " << r.max << " at " << v;
+        const double left = plot.pixelToValue(AxisId::X, 50);
+        const double right = plot.pixelToValue(AxisId::X, 450);
+        EXPECT_TRUE(std::isfinite(left) && std::isfinite(right));
+        EXPECT_NE(left, right);
+        EXPECT_NEAR(plot.valueToPixel(AxisId::X, r.min / 2 + r.max / 2), 250, 1);
+    }
+}
+
 TEST_F(View, ZoomKeepsTheValueUnderThePointer)
 {
     const double at = plot.pixelToValue(AxisId::X, 150);
@@ -147,6 +167,23 @@ TEST_F(PictureFit, HoldsUntilTheUserZoomsAndResetReturnsToIt)
     EXPECT_EQ(x(), zoomed);
     plot.resetView();
     EXPECT_EQ(x(), (Range{100, 1800}));
+}
+
+TEST(Rescale, OverValuesTooCloseToMapFitsARangeThatMaps)
+{
+    Plot plot;
+    plot.setPlotArea({0, 0, 100, 100});
+    const std::vector<double> y = {0, 4.9e-324};
+    plot.curves().add("c", 0, 4.9e-324, SpanSamples(y));
+    plot.rescale();
+    for (AxisId id : {AxisId::X, AxisId::Y}) {
+        const Range r = plot.axis(id).range();
+        EXPECT_LT(r.min, 0);
+        EXPECT_GT(r.max, 4.9e-324);
+        for (double v : {0.0, 4.9e-324})
+            EXPECT_TRUE(std::isfinite(plot.valueToPixel(id, v)));
+        EXPECT_NE(plot.pixelToValue(id, 0), plot.pixelToValue(id, 100));
+    }
 }
 
 TEST(Rescale, SpansCurvesLimitsWithOffsetsAndMarkersWithHeadRoomOnY)

@@ -74,6 +74,71 @@ TEST(Interaction, WheelDoubleClickAndKey)
     EXPECT_DOUBLE_EQ(i.wheel(-120, {30, 40})[0].factor * in[0].factor, 1.0);
     EXPECT_TRUE(i.wheel(0, {30, 40}).empty());
     EXPECT_EQ(kinds(i.doubleClick(LeftButton, 0, {1, 1})), (std::vector<K>{K::ResetView}));
-    EXPECT_EQ(kinds(i.key(Qt::Key_B)), (std::vector<K>{K::ToggleBitmapMode}));
-    EXPECT_TRUE(i.key(Qt::Key_A).empty());
+}
+
+// Every mouse action has a key: the plot area is 100 x 50 at (10, 20), its centre (60, 45).
+TEST(Interaction, KeysDoWhatTheMouseDoes)
+{
+    const QRectF area(10, 20, 100, 50);
+    struct Case {
+        const char* what;
+        int key;
+        int shift;
+        Action expected;
+    };
+    const Case cases[] = {
+        {"right arrow shows what lies right", Qt::Key_Right, 0, {K::Pan, {60, 45}, {50, 45}}},
+        {"up arrow shows what lies above", Qt::Key_Up, 0, {K::Pan, {60, 45}, {60, 50}}},
+        {"plus zooms in at the centre", Qt::Key_Plus, 0, {K::Zoom, {}, {60, 45}, Interaction::WheelStep}},
+        {"minus zooms out", Qt::Key_Minus, 0, {K::Zoom, {}, {60, 45}, 1 / Interaction::WheelStep}},
+        {"Home resets", Qt::Key_Home, 0, {K::ResetView, {}, {60, 45}}},
+        {"B toggles the bitmap mode", Qt::Key_B, 0, {K::ToggleBitmapMode}},
+        {"Menu opens the context menu", Qt::Key_Menu, 0, {K::ContextMenu, {60, 45}, {60, 45}}},
+        {"Shift+F10 too", Qt::Key_F10, ShiftKey, {K::ContextMenu, {60, 45}, {60, 45}}},
+        {"Ctrl+C copies the image", Qt::Key_C, ControlKey, {K::CopyImage}},
+        {"Ctrl+Shift+C the data", Qt::Key_C, ControlKey | ShiftKey, {K::CopyData}},
+    };
+    for (const Case& c : cases) {
+        Interaction i;
+        const auto out = i.key(c.key, c.shift, area);
+        ASSERT_EQ(out.size(), 1u) << c.what;
+        EXPECT_EQ(out[0], c.expected) << c.what;
+    }
+    Interaction i;
+    EXPECT_TRUE(i.key(Qt::Key_A, 0, area).empty());
+    EXPECT_TRUE(i.key(Qt::Key_C, 0, area).empty());
+}
+
+TEST(Interaction, MeasuringWithKeys)
+{
+    const QRectF area(0, 0, 200, 100);
+    Interaction i;
+    const auto begin = i.key(Qt::Key_M, 0, area);
+    ASSERT_EQ(kinds(begin), (std::vector<K>{K::MeasureChanged}));
+    EXPECT_EQ(begin[0].from, QPointF(100, 50));
+    EXPECT_TRUE(i.measuring());
+    // Arrows move the first end (both ends together), Return fixes it.
+    EXPECT_EQ(i.key(Qt::Key_Left, 0, area)[0], (Action{K::MeasureChanged, {90, 50}, {90, 50}}));
+    EXPECT_TRUE(i.key(Qt::Key_Return, 0, area).empty());
+    // Now the second end moves; Shift steps by one pixel; the ends stay in the plot area.
+    EXPECT_EQ(i.key(Qt::Key_Down, 0, area)[0], (Action{K::MeasureChanged, {90, 50}, {90, 60}}));
+    EXPECT_EQ(i.key(Qt::Key_Right, ShiftKey, area)[0], (Action{K::MeasureChanged, {90, 50}, {91, 60}}));
+    for (int n = 0; n < 10; ++n)
+        i.key(Qt::Key_Down, 0, area);
+    EXPECT_EQ(i.key(Qt::Key_Down, 0, area)[0].to, QPointF(91, 100));
+    // While measuring, keys that pan or zoom do nothing; Return finishes and the line stays.
+    EXPECT_TRUE(i.key(Qt::Key_Plus, 0, area).empty());
+    EXPECT_EQ(kinds(i.key(Qt::Key_Return, 0, area)), (std::vector<K>{K::MeasureEnded}));
+    EXPECT_FALSE(i.measuring());
+    EXPECT_EQ(kinds(i.key(Qt::Key_Home, 0, area)), (std::vector<K>{K::MeasureCleared, K::ResetView}));
+
+    Interaction cancelled;
+    cancelled.key(Qt::Key_M, 0, area);
+    EXPECT_EQ(kinds(cancelled.key(Qt::Key_Escape, 0, area)), (std::vector<K>{K::MeasureCleared}));
+    EXPECT_FALSE(cancelled.measuring());
+    // The mouse takes over from a measurement made with keys.
+    Interaction mouse;
+    mouse.key(Qt::Key_M, 0, area);
+    EXPECT_EQ(kinds(mouse.press(LeftButton, 0, {5, 5})), (std::vector<K>{K::MeasureCleared}));
+    EXPECT_TRUE(mouse.panning());
 }

@@ -4,6 +4,7 @@
 
 #include "velograph/model/plot.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -11,6 +12,8 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -67,6 +70,9 @@ TEST(Pictures, UnreadableFilesAreRefusedNamingTheFile)
     write(dir.filePath("text.png"), "this is not a picture");
     write(dir.filePath("huge.png"), pngHeader(10000, 7000));  // 70 million pixels
     write(dir.filePath("big-ok-header.png"), pngHeader(8000, 8000));  // 64 million: accepted size, no data
+    // Opening a FIFO waits for a writer; a folder and a device are no pictures either.
+    ASSERT_EQ(::mkfifo(dir.filePath("fifo.png").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
     model::Plot plot;
     plot.setImageLoader(std::make_shared<view::QtImageLoader>());
     struct Case {
@@ -74,8 +80,11 @@ TEST(Pictures, UnreadableFilesAreRefusedNamingTheFile)
         const char* says;
     };
     for (const Case& c : {Case{"missing.png", "cannot be read"}, Case{"text.png", "not a picture"},
-             Case{"huge.png", "10000x7000"}, Case{"big-ok-header.png", "picture"}}) {
-        const std::string path = base + "/" + c.file;
+             Case{"huge.png", "10000x7000"}, Case{"big-ok-header.png", "picture"},
+             Case{"fifo.png", "cannot be read: it is not a regular file"},
+             Case{"folder.png", "cannot be read: it is not a regular file"},
+             Case{"/dev/zero", "cannot be read: it is not a regular file"}}) {
+        const std::string path = c.file[0] == '/' ? std::string(c.file) : base + "/" + c.file;
         const std::string error = addFails(plot, path);
         EXPECT_NE(error.find(path), std::string::npos) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;

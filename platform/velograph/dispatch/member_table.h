@@ -10,7 +10,9 @@
 #include "velograph/model/model_error.h"
 
 #include <cstdint>
+#include <new>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -47,7 +49,8 @@ std::string_view nameOf(std::span<const Member<Self>> table, int number)
     return {};
 }
 
-// Runs member `number` of `self` from its table. Model failures become the control's error.
+// Runs member `number` of `self` from its table. Model failures, and memory that cannot be had,
+// become the control's error.
 template <class Self>
 Variant invokeMember(Self& self, std::span<const Member<Self>> table, int number, Kind kind, std::span<Variant> args)
 {
@@ -61,6 +64,10 @@ Variant invokeMember(Self& self, std::span<const Member<Self>> table, int number
             return m.run(self, a, kind);
         } catch (const model::ModelError& e) {
             throw Error(object, m.name, e.what());
+        } catch (const std::bad_alloc&) {
+            throw Error(object, m.name, "not enough memory");
+        } catch (const std::length_error&) {
+            throw Error(object, m.name, "not enough memory");
         }
     }
     detail::memberNotFound(object, number);

@@ -43,28 +43,24 @@ void CurveData::setFillOpacity(int opacity)
 {
     if (opacity < 0 || opacity > 255)
         throw ModelError("opacity " + std::to_string(opacity) + " is out of range 0..255");
-    fillOpacity_ = opacity;
-    context_->notify(Change::Look);
+    context_->assign(fillOpacity_, opacity, Change::Repaint);
 }
 
 void CurveData::setMode(int mode)
 {
     if (mode < 0 || mode > 4)
         throw ModelError("mode " + std::to_string(mode) + " is out of range 0..4");
-    mode_ = static_cast<CurveMode>(mode);
-    context_->notify(Change::Look);
+    context_->assign(mode_, static_cast<CurveMode>(mode), Change::Repaint);
 }
 
 void CurveData::setLevel(int level)
 {
-    level_ = level;
-    context_->notify(Change::Look);
+    context_->assign(level_, level, Change::Repaint);
 }
 
 void CurveData::setFillOutside(bool on)
 {
-    fillOutside_ = on;
-    context_->notify(Change::Look);
+    context_->assign(fillOutside_, on, Change::Repaint);
 }
 
 void CurveData::setData(double x0, double dx, const Samples& y)
@@ -76,7 +72,7 @@ void CurveData::setData(double x0, double dx, const Samples& y)
             throw ModelError("dx " + numberText(dx) + " is negative: a limit's x must not decrease");
         // Checked in a copy, so that a refused array leaves the limit as it was; the copy is
         // then the limit's.
-        std::vector<double> ys(y.size());
+        std::vector<double> ys = withMemoryFor(y.size(), [&] { return std::vector<double>(y.size()); });
         y.copyTo(ys);
         for (std::size_t i = 0; i < ys.size(); ++i)
             if (!std::isfinite(ys[i]))
@@ -85,7 +81,8 @@ void CurveData::setData(double x0, double dx, const Samples& y)
     } else {
         // resize keeps the storage when the count is unchanged, so a steady stream of
         // equal-sized data allocates nothing.
-        y_.resize(y.size());
+        // A failed resize leaves y_ as it was.
+        withMemoryFor(y.size(), [&] { y_.resize(y.size()); });
         y.copyTo(y_);
     }
     x0_ = x0;
@@ -98,8 +95,8 @@ void CurveData::setPoints(const Samples& x, const Samples& y)
 {
     if (x.size() != y.size())
         throw ModelError("x holds " + std::to_string(x.size()) + " values but y holds " + std::to_string(y.size()));
-    std::vector<double> xs(x.size());
-    std::vector<double> ys(y.size());
+    std::vector<double> xs = withMemoryFor(x.size(), [&] { return std::vector<double>(x.size()); });
+    std::vector<double> ys = withMemoryFor(y.size(), [&] { return std::vector<double>(y.size()); });
     x.copyTo(xs);
     y.copyTo(ys);
     for (std::size_t i = 0; i < xs.size(); ++i) {

@@ -10,7 +10,8 @@ namespace velograph::model {
 // worst excess of `other` over the upper limits and b the worst shortfall under the lower ones
 // (both signed), returns (b − a) / 2, so that applyOffset(−result) balances the two margins.
 // Otherwise the mean of (limit − other) over the x range they share. Non-finite points are left
-// out; 0 when no point is shared.
+// out; 0 when no point is shared. Computed without overflow; an offset beyond the largest double
+// is an error.
 double offsetTo(const Limit& limit, const LimitList& list, const CurveData& other);
 
 // For a curve's data: the mean of (data − other) over the x range they share, non-finite points

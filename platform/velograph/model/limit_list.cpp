@@ -1,5 +1,8 @@
 #include "limit_list.h"
 #include "model_error.h"
+#include "number_text.h"
+
+#include <cmath>
 
 namespace velograph::model {
 
@@ -45,6 +48,15 @@ std::shared_ptr<Limit> LimitList::add(std::string name, const Samples& x, const 
 void LimitList::applyOffset(double v)
 {
     checkFinite(v, "offset");
+    // All limits are checked before any moves, so that a refused offset moves none of them.
+    for (const auto& limit : limits_) {
+        const double offset = limit->offset() + v;
+        const Extent y = limit->data().yExtent();
+        const bool finite = std::isfinite(offset) && (y.empty() || (std::isfinite(y.min + offset) && std::isfinite(y.max + offset)));
+        if (!finite)
+            throw ModelError("offset " + numberText(v) + " would move limit \"" + limit->name()
+                + "\" beyond the largest number");
+    }
     for (const auto& limit : limits_)
         limit->addOffset(v);
     context_->notify(Change::Data);

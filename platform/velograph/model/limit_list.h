@@ -25,7 +25,8 @@ public:
     // kind must be 1 (upper) or 2 (lower).
     std::shared_ptr<Limit> add(std::string name, const Samples& x, const Samples& y, int kind,
         bool visible, bool active);
-    // Adds v (finite) to the vertical offset of every limit in the list.
+    // Adds v (finite) to the vertical offset of every limit in the list; refused, moving none,
+    // when it would carry some limit beyond the largest double.
     void applyOffset(double v);
 
 private:

@@ -3,8 +3,10 @@
 // object and the member when it turns this into the control's error.
 
 #include <cstddef>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace velograph::model {
 
@@ -17,5 +19,18 @@ public:
 void checkIndex(std::size_t index, std::size_t count);
 // Throws unless value is a finite number; `what` names it in the message ("x0", "offset").
 void checkFinite(double value, const char* what);
+
+// Runs `allocate`, which makes room for `points` points; when the memory cannot be had (or is
+// more than a vector can hold) that is the model's error "not enough memory for N points".
+template <class F>
+decltype(auto) withMemoryFor(std::size_t points, F&& allocate)
+{
+    try {
+        return std::forward<F>(allocate)();
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    throw ModelError("not enough memory for " + std::to_string(points) + " points");
+}
 
 } // namespace velograph::model

@@ -2,8 +2,7 @@
 #include "model_error.h"
 #include "number_text.h"
 
-#include <algorithm>
-#include <filesystem>
+#include "desktop/program_paths.h"
 
 namespace velograph::model {
 
@@ -29,16 +28,11 @@ Extent PictureList::yExtent() const
 
 std::string PictureList::resolve(const std::string& file)
 {
-    std::string name = file;
-    std::replace(name.begin(), name.end(), '\\', '/');
-    std::filesystem::path path(name);
-    if (path.is_relative()) {
-        std::error_code error;
-        const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-        if (!error)
-            path = program.parent_path() / path;
+    try {
+        return desktop::resolveProgramPath(file).string();
+    } catch (const desktop::ProgramPathError& e) {
+        throw ModelError("picture " + file + " cannot be found: " + e.what());
     }
-    return path.lexically_normal().string();
 }
 
 void PictureList::add(std::string name, std::string file, double x, double y, double sx, double sy)

@@ -47,7 +47,8 @@ public:
     // naming the file as resolved when it cannot be read, is not a picture or is too large.
     void add(std::string name, std::string file, double x, double y, double sx, double sy);
 
-    // The path a file name given to add resolves to.
+    // The path a file name given to add resolves to; an error when the program's folder cannot be
+    // found (the working directory never stands in for it).
     static std::string resolve(const std::string& file);
 
 private:

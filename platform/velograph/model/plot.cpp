@@ -12,8 +12,6 @@ constexpr std::array<AxisId, 3> allAxes = {AxisId::X, AxisId::Y, AxisId::Y1};
 
 // The view never spans more than this, nor leaves ±this, so that every value it maps stays finite.
 constexpr double widest = 1e300;
-// Nor less than this share of its largest value, so that neighbouring pixels stay distinct.
-constexpr double finest = 1e-10;
 
 // The range moved, not squeezed, back within ±widest (its span is at most 2·widest).
 Range within(Range r)
@@ -30,18 +28,13 @@ Range within(Range r)
     return {std::clamp(r.min, -widest, widest), std::clamp(r.max, -widest, widest)};
 }
 
-double narrowest(const Range& r)
-{
-    return std::max({std::abs(r.min), std::abs(r.max), 1e-280}) * finest;
-}
-
 } // namespace
 
 Plot::Plot()
     : context_(std::make_shared<Context>())
     , colors_(context_)
     , texts_(context_)
-    , mainSwitch_(context_, Change::Look)
+    , mainSwitch_(context_, Change::Repaint)
     , bitmapMode_(context_, Change::BitmapMode)
     , axes_{Axis(context_, AxisId::X), Axis(context_, AxisId::Y), Axis(context_, AxisId::Y1)}
     , curves_(context_)
@@ -116,7 +109,7 @@ bool Plot::userViewHolds(AxisId id) const
 
 Range Plot::viewRange(AxisId id) const
 {
-    return userViewHolds(id) ? userViews_[static_cast<int>(id)].range : fittedRange(id);
+    return mappable(userViewHolds(id) ? userViews_[static_cast<int>(id)].range : fittedRange(id));
 }
 
 ScaleMap Plot::scaleMap(AxisId id) const
@@ -145,7 +138,7 @@ void Plot::beginUserView()
         UserView& v = userViews_[static_cast<int>(id)];
         if (userViewHolds(id))
             continue;
-        const Range fitted = fittedRange(id);
+        const Range fitted = mappable(fittedRange(id));
         v.range = {std::clamp(fitted.min, -widest, widest), std::clamp(fitted.max, -widest, widest)};
         v.serial = axis(id).rangeSerial();
         v.bitmapMode = bitmapMode_.on();
@@ -165,7 +158,7 @@ void Plot::zoom(double factor, double px, double py)
         const double span = std::abs(r.max / 2 - r.min / 2) * 2;
         if (span == 0)
             continue;
-        factor = std::min(factor, std::max(span / narrowest(r), 1.0));
+        factor = std::min(factor, std::max(span / narrowestSpan(r), 1.0));
         factor = std::max(factor, std::min(span / widest, 1.0));
     }
     for (AxisId id : allAxes) {
@@ -242,11 +235,11 @@ void Plot::rescale()
     ys.add(pictures_.yExtent());
 
     if (!xs.empty())
-        axis(AxisId::X).setRange({xs.min, xs.max});
+        axis(AxisId::X).setRange(mappable({xs.min, xs.max}));
     if (!ys.empty()) {
         const double room = (ys.max / 2 - ys.min / 2) * 0.1;
         const double top = std::numeric_limits<double>::max();
-        axis(AxisId::Y).setRange({std::max(ys.min - room, -top), std::min(ys.max + room, top)});
+        axis(AxisId::Y).setRange(mappable({std::max(ys.min - room, -top), std::min(ys.max + room, top)}));
     }
 }
 

@@ -34,4 +34,12 @@ struct Extent {
     }
 };
 
+// The narrowest span a range around these ends is shown with: this share of its largest end (at
+// least of 1e-280), so that a map can divide by it and neighbouring pixels stay distinct values.
+double narrowestSpan(const Range& r);
+
+// The range as a map can take it: one too narrow to map is widened around its centre (equal ends
+// to a unit, or a sliver of huge values; others to the narrowest span), its direction kept.
+Range mappable(Range r);
+
 } // namespace velograph::model

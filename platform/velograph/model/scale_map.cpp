@@ -2,43 +2,48 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace velograph::model {
 
 namespace {
-double finite(double v)
-{
-    constexpr double top = std::numeric_limits<double>::max();
-    return std::clamp(v, -top, top);
-}
+// Pixels per data unit stay within this, so that twice the factor is still finite.
+constexpr double FactorLimit = 1e300;
 } // namespace
 
 ScaleMap::ScaleMap(double v0, double v1, double p0, double p1)
-    : v0_(v0), v1_(v1), p0_(p0), p1_(p1)
 {
-    if (v0_ == v1_) {
-        // A single value still maps: over a unit around it, or a sliver of it for huge values.
-        constexpr double top = std::numeric_limits<double>::max();
-        const double d = std::max(0.5, std::abs(v0_) * 1e-9);
-        v0_ = std::max(v0_ - d, -top);
-        v1_ = std::min(v1_ + d, top);
+    if (!std::isfinite(v0) || !std::isfinite(v1)) {
+        v0 = 0;
+        v1 = 1;
     }
-    if (p0_ == p1_)
-        p1_ = p0_ + std::max(1.0, std::abs(p0_) * 1e-12);
-}
-
-// Differences are taken of halves so that ranges near the largest doubles do not overflow.
-double ScaleMap::toPixel(double value) const
-{
-    const double t = (value / 2 - v0_ / 2) / (v1_ / 2 - v0_ / 2);
-    return finite(p0_ + t * (p1_ - p0_));
+    const Range mapped = mappable({v0, v1});
+    v0 = mapped.min;
+    v1 = mapped.max;
+    if (!std::isfinite(p0) || !std::isfinite(p1)) {
+        p0 = 0;
+        p1 = 1;
+    }
+    if (p0 == p1)
+        p1 = p0 + std::max(1.0, std::abs(p0) * 1e-12);
+    v0_ = v0;
+    v1_ = v1;
+    p0_ = p0;
+    p1_ = p1;
+    // Halves on both sides: neither the span of the values nor that of the pixels overflows.
+    const double sign = (p1 > p0) == (v1 > v0) ? 1.0 : -1.0;
+    factor_ = (p1 / 2 - p0 / 2) / (v1 / 2 - v0 / 2);
+    if (!(std::abs(factor_) <= FactorLimit))
+        factor_ = sign * FactorLimit;
+    else if (factor_ == 0)
+        factor_ = sign / FactorLimit;
+    half0_ = v0 / 2;
+    twiceFactor_ = 2 * factor_;
 }
 
 double ScaleMap::toValue(double pixel) const
 {
-    const double t = (pixel - p0_) / (p1_ - p0_);
-    return finite(v0_ + 2 * (t * (v1_ / 2 - v0_ / 2)));
+    const double v = 2 * (half0_ + (pixel - p0_) / twiceFactor_);
+    return std::clamp(v, -Top, Top);
 }
 
 } // namespace velograph::model

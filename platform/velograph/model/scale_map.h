@@ -1,25 +1,48 @@
 #pragma once
-// A linear map between data values of one axis and pixels of the control: v0 maps to p0 and v1
-// to p1. An axis whose range is a single value still maps, over a span of one unit around it.
+// The map between the data values of one axis and pixels of the control, both ways: v0 maps to
+// p0 and v1 to p1, linearly. A small value type of plain C++: the object model's PixelToValue and
+// ValueToPixel and every drawn item use this one map, so what a program asks is what is drawn.
+//
+// It works for any finite range, up to the largest doubles: differences of bounds are taken of
+// halves, which never overflow, and results are clamped to finite doubles.
+
+#include "range.h"
 
 namespace velograph::model {
 
 class ScaleMap {
 public:
     ScaleMap() = default;
+    // A range too narrow to map (equal ends, a few of the smallest doubles) is widened as
+    // `mappable` does, so that an axis with equal minimum and maximum still maps; non-finite
+    // bounds fall back to 0..1, as do non-finite pixels, and equal pixels are spread to one pixel.
     ScaleMap(double v0, double v1, double p0, double p1);
 
     double v0() const { return v0_; }
     double v1() const { return v1_; }
     double p0() const { return p0_; }
     double p1() const { return p1_; }
+    // Pixels per data unit; negative when pixels grow as values fall (a y axis). Never 0 nor
+    // infinite.
+    double factor() const { return factor_; }
 
-    // Both results are clamped to finite doubles.
-    double toPixel(double value) const;
+    // Both finite for finite arguments; outside the range they extrapolate.
+    double toPixel(double value) const
+    {
+        const double p = p0_ + (value * 0.5 - half0_) * twiceFactor_;
+        return p > Top ? Top : p < -Top ? -Top : p;
+    }
     double toValue(double pixel) const;
 
+    bool operator==(const ScaleMap&) const = default;
+
 private:
+    static constexpr double Top = 1.7976931348623157e308;  // the largest finite double
+
     double v0_ = 0, v1_ = 1, p0_ = 0, p1_ = 1;
+    double factor_ = 1;
+    double half0_ = 0;       // v0 / 2
+    double twiceFactor_ = 2; // pixels per half data unit
 };
 
 } // namespace velograph::model

@@ -93,6 +93,14 @@ decltype(auto) withAccessor(const CurveData& data, F&& f)
     return f(Forward{ys, n, data.x0(), data.dx()});
 }
 
+// The value at x on the segment from (x0, y0) to (x1, y1), x0 <= x <= x1, x0 < x1, computed
+// without overflow for any finite ends.
+inline double between(double y0, double y1, double x0, double x1, double x)
+{
+    const double t = std::clamp((x / 2 - x0 / 2) / (x1 / 2 - x0 / 2), 0.0, 1.0);
+    return (1 - t) * y0 + t * y1;
+}
+
 // What a run of polyline points at one x (a vertical edge) counts as.
 enum class Edge { Lowest, Highest, Middle };
 
@@ -118,7 +126,7 @@ bool alongLine(const P& points, const L& line, double offset, Edge edge, Visit&&
             low = std::min(low, line.y(r));
             high = std::max(high, line.y(r));
         }
-        const double vertex = (edge == Edge::Lowest ? low : edge == Edge::Highest ? high : (low + high) / 2) + offset;
+        const double vertex = (edge == Edge::Lowest ? low : edge == Edge::Highest ? high : low / 2 + high / 2) + offset;
         for (const std::size_t end = firstFrom(points, k, atX, true); k < end; ++k)
             if (!visit(k, vertex))
                 return false;
@@ -128,9 +136,15 @@ bool alongLine(const P& points, const L& line, double offset, Edge edge, Visit&&
         const double nextX = line.x(r + 1);
         const double y0 = line.y(r) + offset;
         const double slope = (line.y(r + 1) - line.y(r)) / (nextX - atX);
-        for (const std::size_t end = firstFrom(points, k, nextX, false); k < end; ++k)
-            if (!visit(k, y0 + (points.x(k) - atX) * slope))
+        // Ends far apart (near the largest doubles) overflow the slope or the step to the point:
+        // those segments interpolate by the point's share of the way instead, which cannot.
+        const bool wide = !std::isfinite(slope) || !std::isfinite(nextX - atX);
+        for (const std::size_t end = firstFrom(points, k, nextX, false); k < end; ++k) {
+            const double value = wide ? between(line.y(r), line.y(r + 1), atX, nextX, points.x(k)) + offset
+                                      : y0 + (points.x(k) - atX) * slope;
+            if (!visit(k, value))
                 return false;
+        }
         j = r + 1;
     }
     return true;

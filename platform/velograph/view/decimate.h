@@ -8,7 +8,7 @@
 
 #include "min_max_pyramid.h"
 #include "polyline.h"
-#include "scale_map.h"
+#include "drawable.h"
 
 #include <span>
 

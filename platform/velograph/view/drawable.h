@@ -2,13 +2,16 @@
 // The one drawing contract: everything the control draws inside or around its plot area draws
 // itself through this call, from scale maps and the plot area, in the painter's logical pixels.
 
-#include "scale_map.h"
+#include "velograph/model/scale_map.h"
 
 #include <QRectF>
 
 class QPainter;
 
 namespace velograph::view {
+
+// The one map of data values to pixels, shared with the object model.
+using model::ScaleMap;
 
 class Drawable {
 public:

@@ -8,9 +8,13 @@
 //   left press and move                   panning by the pointer's movement
 //   wheel                                 zoom by a factor around the pointer
 //   double click                          reset the view
-//   key B                                 toggle the bitmap mode
+//   keys: arrows pan, + and - zoom around the plot's centre, Home resets the view, B toggles the
+//   bitmap mode, Menu (or Shift+F10) opens the context menu, Ctrl+C copies the image and
+//   Ctrl+Shift+C the data; M measures: arrows move the first end, Return fixes it, arrows move
+//   the second end, Return finishes, Escape cancels (Shift makes every arrow step one pixel)
 
 #include <QPointF>
+#include <QRectF>
 
 #include <optional>
 #include <vector>
@@ -32,6 +36,8 @@ struct Action {
         ResetView,        // back to the fitted view
         ContextMenu,      // open the context menu at `to`
         ToggleBitmapMode, // the user switches the bitmap mode
+        CopyImage,        // the control's picture to the clipboard
+        CopyData,         // the curves' points to the clipboard
     };
     Kind kind = PointerMoved;
     QPointF from{};
@@ -49,6 +55,10 @@ public:
     static constexpr double DragThreshold = 4.0;
     // The zoom per wheel notch (120 units): in by this factor, out by its inverse.
     static constexpr double WheelStep = 1.25;
+    // A pan by an arrow key moves the view by this share of the plot area.
+    static constexpr double KeyPanShare = 0.1;
+    // An arrow key moves an end of the measuring line by this many logical pixels (one with Shift).
+    static constexpr double KeyMeasureStep = 10.0;
 
     std::vector<Action> press(int button, int shift, QPointF at);
     std::vector<Action> move(int buttons, int shift, QPointF at);
@@ -56,13 +66,20 @@ public:
     std::vector<Action> doubleClick(int button, int shift, QPointF at);
     // `angleDelta` in eighths of a degree, 120 per notch; positive away from the user (zoom in).
     std::vector<Action> wheel(int angleDelta, QPointF at);
-    std::vector<Action> key(int qtKey);
+    // A key pressed while the plot has the focus; `area` is the plot area in logical pixels.
+    std::vector<Action> key(int qtKey, int shift, QRectF area);
+    // Starts measuring from the keyboard, both ends at the centre of `area`.
+    std::vector<Action> beginKeyMeasure(QRectF area);
 
-    bool measuring() const { return state_ == State::Measuring; }
+    bool measuring() const { return state_ == State::Measuring || keyMeasuring(); }
+    bool keyMeasuring() const { return state_ == State::KeyFirstEnd || state_ == State::KeySecondEnd; }
     bool panning() const { return state_ == State::Panning; }
 
 private:
-    enum class State { Idle, RightPressed, Measuring, Panning };
+    enum class State { Idle, RightPressed, Measuring, Panning, KeyFirstEnd, KeySecondEnd };
+
+    std::vector<Action> measureKey(int qtKey, int shift, QRectF area);
+
     State state_ = State::Idle;
     QPointF anchor_;   // where the press began
     QPointF last_;     // the pointer at the previous pan step

@@ -1,14 +1,18 @@
 #include "plot_widget.h"
 
+#include "data_copy.h"
+#include "plot_accessibility.h"
 #include "qt_image_loader.h"
 
 #include "velograph/dispatch/control.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,13 +41,10 @@ std::int32_t pixel(double v)
     return std::isfinite(v) ? std::int32_t(std::clamp(std::round(v), -2e9, 2e9)) : 0;
 }
 
-QString number(double v)
-{
-    return QString::number(v, 'g', 15);
-}
-
 // The code SettingChanged reports for the bitmap mode.
 constexpr std::int32_t BitmapModeSetting = 10;
+// Layouts in a row for one change, at most: each new plot area may refit the view to pictures.
+constexpr int MaxLayoutRounds = 3;
 } // namespace
 
 PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent), plot_(std::make_shared<model::Plot>())
@@ -74,8 +75,18 @@ void PlotWidget::init()
     setAttribute(Qt::WA_OpaquePaintEvent);
     ticker_.setTimerType(Qt::PreciseTimer);
     connect(&ticker_, &QTimer::timeout, this, [this] {
-        if (eventsEnabled_ && plot_->ticker().enabled())
-            raise(event::Tick, {});
+        event::TickArgs tick;
+        if (plot_->ticker().enabled())
+            raise(tick);
+    });
+    installPlotAccessibility();
+    accessibilityTimer_.setSingleShot(true);
+    accessibilityTimer_.setInterval(300);
+    connect(&accessibilityTimer_, &QTimer::timeout, this, [this] {
+        QAccessibleEvent name(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+        QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
     });
     relayout();
 }
@@ -93,18 +104,24 @@ void PlotWidget::onChange(model::Change change)
     case Change::Ticker:
         updateTicker();
         break;
-    case Change::Look:
+    case Change::Layout:
     case Change::Content:
     case Change::Range:
     case Change::Pictures:
     case Change::BitmapMode:
     case Change::BitmapModeByUser:
+    case Change::View:
+        // A zoom or pan changes the tick labels and with them the room they need.
         relayout();
         break;
+    case Change::Repaint:
     case Change::Data:
-    case Change::View:
         break;
     }
+    // Data, verdicts, texts and ranges are in the description; a screen reader hears of them
+    // at most a few times a second however fast the data comes.
+    if (change != Change::Ticker && QAccessible::isActive() && !accessibilityTimer_.isActive())
+        accessibilityTimer_.start();
     update();
 }
 
@@ -137,14 +154,23 @@ std::string layoutKey(const model::Plot& plot, QSize size)
 
 void PlotWidget::relayout()
 {
-    std::string key = layoutKey(*plot_, size());
-    if (key == layoutKey_)
+    // A new plot area is itself a change of the view, reported back here; and in bitmap mode it
+    // refits the pictures, which changes the labels again. A few rounds settle that.
+    if (layingOut_)
         return;
-    layoutKey_ = std::move(key);
-    const model::PlotArea a = renderer_.layout(*plot_, QSizeF(size()));
-    const model::PlotArea& now = plot_->plotArea();
-    if (a.left != now.left || a.top != now.top || a.width != now.width || a.height != now.height)
+    layingOut_ = true;
+    for (int round = 0; round < MaxLayoutRounds; ++round) {
+        std::string key = layoutKey(*plot_, size());
+        if (key == layoutKey_)
+            break;
+        layoutKey_ = std::move(key);
+        const model::PlotArea a = renderer_.layout(*plot_, QSizeF(size()));
+        const model::PlotArea& now = plot_->plotArea();
+        if (a.left == now.left && a.top == now.top && a.width == now.width && a.height == now.height)
+            break;
         plot_->setPlotArea(a);
+    }
+    layingOut_ = false;
 }
 
 void PlotWidget::updateTicker()
@@ -158,67 +184,98 @@ void PlotWidget::updateTicker()
     }
 }
 
-void PlotWidget::raise(int eventNumber, std::span<Variant> args)
-{
-    if (eventsEnabled_ && sink_)
-        sink_->raise(eventNumber, args);
-}
-
 QPointF PlotWidget::dataPoint(QPointF p) const
 {
     return {plot_->pixelToValue(model::AxisId::X, p.x()), plot_->pixelToValue(model::AxisId::Y, p.y())};
 }
 
+namespace {
+// What the user calls each action, for the message that a failed one shows.
+QString commandName(Action::Kind kind)
+{
+    switch (kind) {
+    case Action::PointerMoved:
+        return PlotWidget::tr("Pointer move");
+    case Action::MeasureChanged:
+    case Action::MeasureEnded:
+    case Action::MeasureCleared:
+        return PlotWidget::tr("Measure");
+    case Action::Pan:
+        return PlotWidget::tr("Pan");
+    case Action::Zoom:
+        return PlotWidget::tr("Zoom");
+    case Action::ResetView:
+        return PlotWidget::tr("Reset view");
+    case Action::ContextMenu:
+        return PlotWidget::tr("Context menu");
+    case Action::ToggleBitmapMode:
+        return PlotWidget::tr("Bitmap mode");
+    case Action::CopyImage:
+        return PlotWidget::tr("Copy image");
+    case Action::CopyData:
+        return PlotWidget::tr("Copy data");
+    }
+    return {};
+}
+} // namespace
+
 void PlotWidget::carryOut(const std::vector<Action>& actions)
 {
-    for (const Action& a : actions) {
-        switch (a.kind) {
-        case Action::PointerMoved: {
-            Variant x(pixel(a.to.x()));
-            Variant y(pixel(a.to.y()));
-            std::array<Variant, 4> args{Variant(std::int32_t(a.button)), Variant(std::int32_t(a.shift)),
-                Variant::ref(x), Variant::ref(y)};
-            raise(event::PointerMove, args);
-            break;
-        }
-        case Action::MeasureChanged: {
-            const QPointF from = dataPoint(a.from);
-            const QPointF to = dataPoint(a.to);
-            measurement_.from = from;
-            measurement_.to = to;
-            measurement_.shown = true;
-            // Without a handler the readout is the distance in data units.
-            Variant text(QString::number(std::hypot(to.x() - from.x(), to.y() - from.y()), 'g', 6).toStdString());
-            std::array<Variant, 9> args{Variant(std::int32_t(a.button)), Variant(std::int32_t(a.shift)),
-                Variant(from.x()), Variant(to.x()), Variant(from.y()), Variant(to.y()),
-                Variant(pixel(a.to.x())), Variant(pixel(a.to.y())), Variant::ref(text)};
-            raise(event::DistanceText, args);
-            measurement_.text = text.type() == VarType::String ? QString::fromStdString(text.string()) : QString();
-            update();
-            break;
-        }
-        case Action::MeasureEnded:
-            break;
-        case Action::MeasureCleared:
-            measurement_.shown = false;
-            update();
-            break;
-        case Action::Pan:
-            plot_->pan(a.to.x() - a.from.x(), a.to.y() - a.from.y());
-            break;
-        case Action::Zoom:
-            plot_->zoom(a.factor, a.to.x(), a.to.y());
-            break;
-        case Action::ResetView:
-            resetView();
-            break;
-        case Action::ContextMenu:
-            contextMenu()->popup(mapToGlobal(a.to.toPoint()));
-            break;
-        case Action::ToggleBitmapMode:
-            toggleBitmapModeByUser();
-            break;
-        }
+    for (const Action& a : actions)
+        runCommand(commandName(a.kind), [&] { carryOut(a); });
+}
+
+void PlotWidget::carryOut(const Action& a)
+{
+    switch (a.kind) {
+    case Action::PointerMoved: {
+        event::PointerMoveArgs e{.button = std::int32_t(a.button), .shift = std::int32_t(a.shift),
+            .x = pixel(a.to.x()), .y = pixel(a.to.y())};
+        raise(e);
+        break;
+    }
+    case Action::MeasureChanged: {
+        const QPointF from = dataPoint(a.from);
+        const QPointF to = dataPoint(a.to);
+        measurement_.from = from;
+        measurement_.to = to;
+        measurement_.shown = true;
+        // A handler may word the readout; without one it is the control's own.
+        event::DistanceTextArgs e{.button = std::int32_t(a.button), .shift = std::int32_t(a.shift),
+            .x1 = from.x(), .x2 = to.x(), .y1 = from.y(), .y2 = to.y(), .px = pixel(a.to.x()),
+            .py = pixel(a.to.y()), .text = defaultReadout(*plot_, from, to).toStdString()};
+        raise(e);
+        measurement_.text = QString::fromStdString(e.text);
+        update();
+        break;
+    }
+    case Action::MeasureEnded:
+        break;
+    case Action::MeasureCleared:
+        measurement_.shown = false;
+        update();
+        break;
+    case Action::Pan:
+        plot_->pan(a.to.x() - a.from.x(), a.to.y() - a.from.y());
+        break;
+    case Action::Zoom:
+        plot_->zoom(a.factor, a.to.x(), a.to.y());
+        break;
+    case Action::ResetView:
+        resetView();
+        break;
+    case Action::ContextMenu:
+        contextMenu()->popup(mapToGlobal(a.to.toPoint()));
+        break;
+    case Action::ToggleBitmapMode:
+        toggleBitmapModeByUser();
+        break;
+    case Action::CopyImage:
+        copyImage();
+        break;
+    case Action::CopyData:
+        copyData();
+        break;
     }
 }
 
@@ -230,8 +287,8 @@ void PlotWidget::resetView()
 void PlotWidget::toggleBitmapModeByUser()
 {
     plot_->setBitmapModeByUser(!plot_->bitmapMode().on());
-    std::array<Variant, 1> args{Variant(BitmapModeSetting)};
-    raise(event::SettingChanged, args);
+    event::SettingChangedArgs e{.code = BitmapModeSetting};
+    raise(e);
 }
 
 QImage PlotWidget::renderImage(double pixelRatio)
@@ -246,27 +303,7 @@ QImage PlotWidget::renderImage(double pixelRatio)
 
 QString PlotWidget::dataText() const
 {
-    const auto& curves = plot_->curves().curves();
-    QStringList header;
-    std::size_t rows = 0;
-    for (const auto& c : curves) {
-        const QString name = QString::fromStdString(c->name());
-        header << name + QStringLiteral(" X") << name + QStringLiteral(" Y");
-        rows = std::max(rows, c->data().pointCount());
-    }
-    QString out = header.join(u'\t') + u'\n';
-    for (std::size_t i = 0; i < rows; ++i) {
-        QStringList row;
-        for (const auto& c : curves) {
-            const model::CurveData& d = c->data();
-            if (i < d.pointCount())
-                row << number(d.x(i)) << number(d.y(i));
-            else
-                row << QString() << QString();
-        }
-        out += row.join(u'\t') + u'\n';
-    }
-    return out;
+    return DataCopy(*plot_).text();
 }
 
 void PlotWidget::copyImage()
@@ -284,36 +321,104 @@ void PlotWidget::copyImage()
 
 void PlotWidget::copyData()
 {
-    QApplication::clipboard()->setText(dataText());
+    QApplication::clipboard()->setMimeData(new DataCopy(*plot_));
+}
+
+void PlotWidget::runCommand(const QString& name, const std::function<void()>& command)
+{
+    QString reason;
+    try {
+        command();
+        return;
+    } catch (const std::bad_alloc&) {
+        reason = tr("not enough memory");
+    } catch (const std::exception& e) {
+        reason = QString::fromUtf8(e.what());
+    } catch (...) {
+        reason = tr("unknown failure");
+    }
+    // Not modal in a loop of its own: the program's events go on while the box is open.
+    auto* box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+        name + QStringLiteral(": ") + reason, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 QMenu* PlotWidget::contextMenu()
 {
     if (!menu_) {
+        // Each entry shows the key that does the same while the plot has the focus.
         menu_ = new QMenu(this);
-        menu_->addAction(tr("Reset view"), this, &PlotWidget::resetView);
-        QAction* bitmap = menu_->addAction(tr("Bitmap mode"), this, &PlotWidget::toggleBitmapModeByUser);
+        const auto add = [this](const QString& text, QKeySequence keys, void (PlotWidget::*slot)()) {
+            QAction* a = menu_->addAction(text);
+            connect(a, &QAction::triggered, this, [this, a, slot] {
+                runCommand(a->text(), [this, slot] { (this->*slot)(); });
+            });
+            a->setShortcut(keys);
+            a->setShortcutContext(Qt::WidgetShortcut);
+            return a;
+        };
+        add(tr("Reset view"), QKeySequence(Qt::Key_Home), &PlotWidget::resetView);
+        add(tr("Measure"), QKeySequence(Qt::Key_M), &PlotWidget::beginKeyboardMeasure);
+        QAction* bitmap = add(tr("Bitmap mode"), QKeySequence(Qt::Key_B), &PlotWidget::toggleBitmapModeByUser);
         bitmap->setCheckable(true);
         bitmap->setObjectName(QStringLiteral("bitmapMode"));
         menu_->addSeparator();
-        menu_->addAction(tr("Copy image"), this, &PlotWidget::copyImage);
-        menu_->addAction(tr("Copy data"), this, &PlotWidget::copyData);
-        connect(menu_, &QMenu::aboutToShow, this, [this] {
-            if (auto* a = menu_->findChild<QAction*>(QStringLiteral("bitmapMode")))
-                a->setChecked(plot_->bitmapMode().on());
-        });
+        add(tr("Copy image"), QKeySequence(Qt::CTRL | Qt::Key_C), &PlotWidget::copyImage);
+        add(tr("Copy data"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &PlotWidget::copyData)
+            ->setObjectName(QStringLiteral("copyData"));
+        connect(menu_, &QMenu::aboutToShow, this, &PlotWidget::contextMenu);
     }
-    // The check mark follows the mode even when nobody opens the menu.
+    // The check mark follows the mode even when nobody opens the menu; the copy says how much it
+    // takes.
     for (QAction* a : menu_->actions())
         if (a->isCheckable())
             a->setChecked(plot_->bitmapMode().on());
+    if (auto* copy = menu_->findChild<QAction*>(QStringLiteral("copyData")))
+        copy->setText(DataCopy::menuText(*plot_));
     return menu_;
+}
+
+void PlotWidget::beginKeyboardMeasure()
+{
+    setFocus(Qt::OtherFocusReason);
+    carryOut(interaction_.beginKeyMeasure(plotAreaRect()));
+}
+
+QRectF PlotWidget::plotAreaRect() const
+{
+    const model::PlotArea& a = plot_->plotArea();
+    return QRectF(a.left, a.top, a.width, a.height);
 }
 
 void PlotWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    renderer_.paint(p, *plot_, QSizeF(size()), palette(), measurement_);
+    try {
+        renderer_.paint(p, *plot_, QSizeF(size()), palette(), measurement_);
+    } catch (const std::exception&) {
+        // Out of memory while drawing: an empty control this time, not an ended program.
+        p.fillRect(rect(), palette().color(QPalette::Window));
+    }
+    if (hasFocus()) {
+        // A keyboard user sees where the keys go; the frame lies inside the control's edge.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void PlotWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PlotWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PlotWidget::resizeEvent(QResizeEvent* event)
@@ -350,7 +455,7 @@ void PlotWidget::wheelEvent(QWheelEvent* e)
 
 void PlotWidget::keyPressEvent(QKeyEvent* e)
 {
-    const std::vector<Action> actions = interaction_.key(e->key());
+    const std::vector<Action> actions = interaction_.key(e->key(), shiftBits(e->modifiers()), plotAreaRect());
     if (actions.empty()) {
         QWidget::keyPressEvent(e);
         return;

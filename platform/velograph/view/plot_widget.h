@@ -10,7 +10,7 @@
 #include "measure_item.h"
 #include "plot_renderer.h"
 
-#include "velograph/dispatch/events.h"
+#include "velograph/dispatch/event_args.h"
 #include "velograph/dispatch/object.h"
 #include "velograph/model/plot.h"
 #include "velograph/model/plot_settings.h"
@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,13 +60,19 @@ public:
     void toggleBitmapModeByUser();
     // The control as it looks now, at `pixelRatio` device pixels per logical pixel.
     QImage renderImage(double pixelRatio = 1.0);
-    // Every curve's points as tab-separated text: a header of names, then x and y per point.
+    // Every curve's points as tab-separated text: a header of names, then x and y per point; at
+    // most DataCopy::MaxPoints points in all.
     QString dataText() const;
     // Copy image (PNG) and copy data to the clipboard.
     void copyImage();
     void copyData();
     // The context menu as the user sees it at a right click.
     QMenu* contextMenu();
+    // Starts measuring with the keys, both ends at the plot's centre (as key M does).
+    void beginKeyboardMeasure();
+    // Runs one of the control's own commands (`name` as the user knows it). Nothing it throws
+    // escapes: a failure is shown in a message box, and the program goes on.
+    void runCommand(const QString& name, const std::function<void()>& command);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -76,15 +83,26 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void init();
     void onChange(model::Change change);
     void relayout();
     void updateTicker();
+    // Each action as one of the control's own commands (see runCommand).
     void carryOut(const std::vector<Action>& actions);
-    void raise(int event, std::span<Variant> args);
+    void carryOut(const Action& action);
+    // Raises an event while events are enabled; its by-reference arguments come back in `args`.
+    template <class Args>
+    void raise(Args& args)
+    {
+        if (eventsEnabled_ && sink_)
+            event::raise(*sink_, args);
+    }
     QPointF dataPoint(QPointF pixel) const;
+    QRectF plotAreaRect() const;
 
     std::shared_ptr<model::Plot> plot_;
     ObjectRef root_;
@@ -93,8 +111,10 @@ private:
     Interaction interaction_;
     Measurement measurement_;
     QTimer ticker_;
+    QTimer accessibilityTimer_;  // tells screen readers of changes, a few times a second at most
     QMenu* menu_ = nullptr;
     std::string layoutKey_;  // what the last layout was made for
+    bool layingOut_ = false;
     bool eventsEnabled_ = false;
 };
 
