@@ -1,6 +1,7 @@
 #include "limit_item.h"
 
 #include "polyline.h"
+#include "shown_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -98,7 +99,7 @@ void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
     painter.drawPolyline(line);
 
     if (limit_.showName() && !limit_.name().empty()) {
-        const QString name = QString::fromStdString(limit_.name());
+        const QString name = shownText(limit_.name());
         const QFontMetricsF metrics(nameFont_);
         const QPointF end = line.back();
         const double width = metrics.horizontalAdvance(name);

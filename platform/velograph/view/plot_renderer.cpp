@@ -8,6 +8,7 @@
 #include "marker_item.h"
 #include "outside_marks.h"
 #include "picture_item.h"
+#include "shown_text.h"
 
 #include "velograph/model/verdict.h"
 
@@ -35,7 +36,7 @@ constexpr double Gap = 4.0;
 
 QString qs(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return shownText(s);
 }
 
 // A text as drawn: empty when hidden or empty.

@@ -2,6 +2,7 @@
 
 #include "data_copy.h"
 #include "qt_image_loader.h"
+#include "shown_text.h"
 
 #include "velograph/dispatch/control.h"
 
@@ -225,7 +226,7 @@ void PlotWidget::carryOut(const Action& a)
             Variant(from.x()), Variant(to.x()), Variant(from.y()), Variant(to.y()),
             Variant(pixel(a.to.x())), Variant(pixel(a.to.y())), Variant::ref(text)};
         raise(event::DistanceText, args);
-        measurement_.text = text.type() == VarType::String ? QString::fromStdString(text.string()) : QString();
+        measurement_.text = text.type() == VarType::String ? shownText(text.string()) : QString();
         update();
         break;
     }
