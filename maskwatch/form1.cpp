@@ -10,7 +10,7 @@ namespace {
 forms::FormDesign design()
 {
     using forms::WidgetKind;
-    forms::FormDesign d{"Maskwatch", 8430, 4275, {}};
+    forms::FormDesign d{.innerWidth = 8430, .innerHeight = 4275};
     d.widgets = {
         {.kind = WidgetKind::Host, .name = "Velograph1", .left = 120, .top = 960, .width = 8295, .height = 3255, .tabOrder = 4},
         {.kind = WidgetKind::CommandButton, .name = "Command1", .caption = "Stop", .left = 6480, .top = 0, .width = 855, .height = 375, .tabOrder = 2},
@@ -138,5 +138,5 @@ void Form1::Form_Resize()
 
 shell::ProgramWindow shell::programWindow()
 {
-    return shell::window<Form1>("Maskwatch");
+    return shell::window<Form1>(shell::programs::Maskwatch);
 }

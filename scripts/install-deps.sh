@@ -16,6 +16,7 @@ test_packages=(
   clang libclang-rt-14-dev                          # the libFuzzer targets
   libgtest-dev libbenchmark-dev                     # tests and benchmarks
   xvfb xdotool imagemagick x11-utils                # real-window tests: X server, pointer, screenshots
+  dbus at-spi2-core python3-pyatspi                 # what a screen reader reads of a window
   locales                                           # a German locale: number texts keep their period
 )
 

@@ -1,15 +1,32 @@
 #include "shell/demo_form.h"
 
 #include "shell/help_button.h"
-#include "shell/programs.h"
 
 namespace shell {
+namespace {
+
+forms::FormDesign captioned(forms::FormDesign design, const Program& program)
+{
+    if (!design.caption.empty())
+        throw forms::DesignError("the design of " + std::string(program.title) + " is captioned \"" + design.caption
+            + "\": a window takes its program's title as caption, so its design leaves it empty");
+    design.caption = program.title;
+    return design;
+}
+
+} // namespace
 
 DemoForm::DemoForm(forms::Session& session, const forms::FormDesign& design)
-    : Form(session, design)
+    : DemoForm(session, design, ProgramNamed(session.title()))
 {
-    // The same Help in every program; only the page differs, by the program's title.
-    HelpButton.Click = [this] { HelpButton_Click(*this, ProgramNamed(this->session().title())); };
+}
+
+DemoForm::DemoForm(forms::Session& session, const forms::FormDesign& design, const Program& program)
+    : Form(session, captioned(design, program))
+    , program_(program)
+{
+    // The same Help in every program; only the page differs.
+    HelpButton.Click = [this] { HelpButton_Click(*this, program_); };
 }
 
 } // namespace shell

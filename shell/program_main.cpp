@@ -6,6 +6,6 @@
 
 int main(int argc, char** argv)
 {
-    const shell::ProgramWindow program = shell::programWindow();
-    return forms::run(argc, argv, forms::Program{program.title, shell::plotHosts(), program.form});
+    const shell::ProgramWindow window = shell::programWindow();
+    return forms::run(argc, argv, forms::Program{std::string(window.program.title), shell::plotHosts(), window.form});
 }

@@ -1,8 +1,11 @@
 #pragma once
-// What program start opens: the program's title and its window. Each program defines
-// programWindow() once, beside its Form1; the shell's main() opens it.
+// What program start opens: the program's row and its window. Each program defines
+// programWindow() once, beside its Form1; the shell's main() opens it:
+//
+//     shell::ProgramWindow shell::programWindow() { return shell::window<Form1>(programs::Maskwatch); }
 
 #include "forms/session.h"
+#include "shell/programs.h"
 
 #include <memory>
 #include <string>
@@ -10,14 +13,14 @@
 namespace shell {
 
 struct ProgramWindow {
-    std::string title;         // the program's name, caption of message boxes without one
+    const Program& program;    // the program's row: its title (the session's) and its Help page
     forms::FormFactory form;   // makes Form1
 };
 
 template <class F>
-ProgramWindow window(std::string title)
+ProgramWindow window(const Program& program)
 {
-    return {std::move(title), [](forms::Session& session) { return std::unique_ptr<forms::Form>(std::make_unique<F>(session)); }};
+    return {program, [](forms::Session& session) { return std::unique_ptr<forms::Form>(std::make_unique<F>(session)); }};
 }
 
 // Defined by each program.

@@ -13,14 +13,19 @@ struct Program {
     std::uint32_t helpContextId;
 };
 
+// Each program's row, named where its window is: shell::window<Form1>(shell::programs::Maskwatch).
+// The window's caption, its message boxes' caption and its Help page all come from it.
+namespace programs {
+inline constexpr Program Maskwatch{"Maskwatch", 219};
+inline constexpr Program Vector{"Vector", 228};
+inline constexpr Program Bandfill{"Bandfill", 210};
+inline constexpr Program Readback{"Readback", 220};
+inline constexpr Program Terrameter{"Terrameter", 217};
+} // namespace programs
+
 // Every program, in one table.
-inline constexpr std::array<Program, 5> kPrograms{{
-    {"Maskwatch", 219},
-    {"Vector", 228},
-    {"Bandfill", 210},
-    {"Readback", 220},
-    {"Terrameter", 217},
-}};
+inline constexpr std::array<Program, 5> kPrograms{
+    programs::Maskwatch, programs::Vector, programs::Bandfill, programs::Readback, programs::Terrameter};
 
 // The program of that title; std::out_of_range naming the title when there is none.
 const Program& ProgramNamed(std::string_view title);

@@ -48,7 +48,7 @@ struct WidgetDesign {
 
 // A window as designed: its caption, its inner size in twips and its widgets.
 struct FormDesign {
-    std::string caption;
+    std::string caption{};  // the text of the window's caption bar
     float innerWidth = 0;
     float innerHeight = 0;
     std::vector<WidgetDesign> widgets{};

@@ -4,6 +4,7 @@
 #include "forms/form_window.h"
 #include "forms/widget_builder.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -53,7 +54,27 @@ Form::Form(Session& session, const FormDesign& design)
             break;
         }
     }
+    nameForScreenReaders(byTabOrder);
     setInnerSize(design.innerWidth, design.innerHeight);
+}
+
+// Widgets that show no caption of their own (a list, a combo box) are named for screen readers
+// by the label just before them in tab order, as a sighted user reads the window; without one,
+// by their name in the design.
+void Form::nameForScreenReaders(const std::vector<WidgetSlot*>& byTabOrder)
+{
+    for (std::size_t i = 0; i < byTabOrder.size(); ++i) {
+        const WidgetSlot& s = *byTabOrder[i];
+        if (s.design.kind != WidgetKind::ListBox && s.design.kind != WidgetKind::ComboBox)
+            continue;
+        const WidgetSlot* before = i > 0 ? byTabOrder[i - 1] : nullptr;
+        if (before && before->design.kind == WidgetKind::Label && !before->design.caption.empty()) {
+            s.widget->setAccessibleName(QString::fromStdString(before->design.caption));
+            static_cast<QLabel*>(before->widget)->setBuddy(s.widget);
+        } else {
+            s.widget->setAccessibleName(QString::fromStdString(s.design.name));
+        }
+    }
 }
 
 Form::~Form()

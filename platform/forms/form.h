@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -83,6 +84,7 @@ private:
     friend class FormWindow;
     void showWindow();
     void raiseResize();
+    static void nameForScreenReaders(const std::vector<WidgetSlot*>& byTabOrder);
 
     Session& session_;
     std::unique_ptr<FormWindow> window_;

@@ -1,11 +1,11 @@
 #include "chm_archive.h"
 
 #include "memory_system.h"
+#include "regular_file.h"
 
 #include <mspack.h>
 
 #include <algorithm>
-#include <fstream>
 
 namespace htmlhelp {
 
@@ -97,20 +97,11 @@ ChmArchive ChmArchive::fromBytes(std::vector<std::uint8_t> bytes, ChmLimits limi
 
 ChmArchive ChmArchive::fromFile(const std::string& path, ChmLimits limits)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ChmError("cannot open " + path);
-    std::vector<std::uint8_t> bytes;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        const auto n = static_cast<std::size_t>(in.gcount());
-        if (bytes.size() + n > limits.maxFileSize)
-            throw ChmError(path + " is larger than " + std::to_string(limits.maxFileSize) + " bytes");
-        bytes.insert(bytes.end(), buffer, buffer + n);
+    try {
+        return fromBytes(readRegularFile(path, limits.maxFileSize), limits);
+    } catch (const FileReadError& e) {
+        throw ChmError(e.what());
     }
-    if (in.bad())
-        throw ChmError("cannot read " + path);
-    return fromBytes(std::move(bytes), limits);
 }
 
 std::vector<std::string> ChmArchive::names() const

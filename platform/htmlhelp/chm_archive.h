@@ -31,7 +31,8 @@ class ChmArchive {
 public:
     // Throws ChmError when the bytes are not a readable container.
     static ChmArchive fromBytes(std::vector<std::uint8_t> bytes, ChmLimits limits = {});
-    // Throws ChmError when the file is missing, unreadable, too large or not a container.
+    // Throws ChmError when the file is missing, not a regular file (a FIFO, a device, a folder),
+    // unreadable, too large or not a container.
     static ChmArchive fromFile(const std::string& path, ChmLimits limits = {});
 
     ChmArchive(ChmArchive&&) noexcept;

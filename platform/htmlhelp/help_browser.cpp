@@ -1,8 +1,23 @@
 #include "help_browser.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 
 namespace htmlhelp {
+
+namespace {
+
+// Shown in place of a page whose nesting Qt could not lay out in reasonable time and stack.
+const char* const kPageTooDeep =
+    "<html><head><title>Page cannot be shown</title></head><body>"
+    "<h1>This page cannot be shown</h1>"
+    "<p>Its tables or other elements are nested more deeply than the help viewer can lay out.</p>"
+    "</body></html>";
+
+// A style sheet that is not in the file: not empty, so that Qt does not go looking for it.
+const char* const kNoStyleSheet = "/* not in the help file */";
+
+} // namespace
 
 QUrl chmUrl(const std::string& containerPath)
 {
@@ -19,25 +34,73 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.scheme() == QLatin1String(kChmScheme))
-            setSource(url);
+            showPage(url);
     });
 }
 
 void HelpBrowser::setHelpFile(std::shared_ptr<const HelpFile> file)
 {
     file_ = std::move(file);
+    pictures_.clear();
     clearHistory();
 }
 
-QVariant HelpBrowser::loadResource(int /*type*/, const QUrl& name)
+void HelpBrowser::showPage(const QUrl& url)
+{
+    setSource(url, QTextDocument::HtmlResource);
+}
+
+std::optional<std::vector<std::uint8_t>> HelpBrowser::read(const QUrl& name) const
 {
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
     if (!file_ || url.scheme() != QLatin1String(kChmScheme))
-        return {};
-    const auto bytes = file_->archive().read(containerPath(url.path().toStdString()));
+        return std::nullopt;
+    return file_->archive().read(containerPath(url.path().toStdString()));
+}
+
+QString HelpBrowser::page(const QUrl& name)
+{
+    pictures_.beginPage();
+    const auto bytes = read(name);
     if (!bytes)
         return {};
-    return QByteArray(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+    const QByteArray html(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+    // Decoded as QTextBrowser would, so that the text measured is the text Qt parses.
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(html);
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Utf8);
+    QString text = decoder(html);
+    if (!measureNesting(text, nesting_).within(nesting_))
+        return QString::fromLatin1(kPageTooDeep);
+    // A page that starts with "<qt type=detail>" would be shown by QTextBrowser as a What's This
+    // popup, whose document reads local files itself; a leading space keeps it a page.
+    if (text.startsWith(QLatin1String("<qt")))
+        text.prepend(u' ');
+    return text;
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name)
+{
+    switch (type) {
+    case QTextDocument::ImageResource: {
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (!file_ || url.scheme() != QLatin1String(kChmScheme))
+            return PictureCache::placeholder();
+        return pictures_.picture(containerPath(url.path().toStdString()), [&] { return read(url); });
+    }
+    case QTextDocument::StyleSheetResource: {
+        const auto bytes = read(name);
+        if (!bytes || bytes->empty())
+            return QString::fromLatin1(kNoStyleSheet);
+        return QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+    }
+    case QTextDocument::HtmlResource:
+    case QTextDocument::MarkdownResource:
+    case QTextDocument::UnknownResource:
+        return page(name);
+    default:
+        return QByteArray(" ");
+    }
 }
 
 } // namespace htmlhelp

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "help_file.h"
+#include "page_nesting.h"
+#include "picture_cache.h"
 
 #include <QTextBrowser>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace htmlhelp {
 
@@ -16,17 +20,29 @@ QUrl chmUrl(const std::string& containerPath);
 // A text browser that takes its pages, style sheets and images from the open help file, so
 // that links between pages, back and forward work inside the container. Nothing outside the
 // container is read or opened: a page of a help file cannot reach local files or the network.
+// Every resource asked for gets an answer, a placeholder where the file has none, because Qt
+// reads a local file itself when the answer is empty. Pages nested too deeply for Qt to lay
+// out, and pictures past the pixel budget, are replaced before Qt sees them.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
     explicit HelpBrowser(QWidget* parent = nullptr);
 
     void setHelpFile(std::shared_ptr<const HelpFile> file);
+    // Shows a page of the open file as HTML, whatever its name ends in.
+    void showPage(const QUrl& url);
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+    const PictureCache& pictures() const { return pictures_; }
+
 private:
+    std::optional<std::vector<std::uint8_t>> read(const QUrl& name) const;
+    QString page(const QUrl& name);
+
     std::shared_ptr<const HelpFile> file_;
+    PictureCache pictures_;
+    NestingLimits nesting_;
 };
 
 } // namespace htmlhelp

@@ -68,7 +68,7 @@ ViewerWindow::ViewerWindow(QWidget* parent)
     connect(contents_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const QString local = item->data(0, kLocalRole).toString();
         if (!local.isEmpty())
-            browser_->setSource(chmUrl(containerPath(local.toStdString())));
+            browser_->showPage(chmUrl(containerPath(local.toStdString())));
     });
     connect(contents_, &QTreeWidget::itemClicked, contents_, &QTreeWidget::itemActivated);
 }
@@ -86,7 +86,7 @@ void ViewerWindow::showTopic(std::shared_ptr<const HelpFile> file, const std::st
     if (browser_->source() == url)
         browser_->reload();
     else
-        browser_->setSource(url);
+        browser_->showPage(url);
     updateTitle();
     show();
     raise();

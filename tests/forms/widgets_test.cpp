@@ -100,6 +100,16 @@ TEST_F(WidgetsTest, TheFocusStartsAtTheFirstWidgetInTabOrder)
     EXPECT_EQ(form->window()->focusWidget(), form->Combo1.widget());
 }
 
+// The list follows the label in tab order and is named by it; the combo box, first in tab order,
+// by its own name; widgets with captions keep them.
+TEST_F(WidgetsTest, WidgetsWithoutCaptionsAreNamedForScreenReaders)
+{
+    EXPECT_EQ(form->List1.widget()->accessibleName().toStdString(), "Verdict=?");
+    EXPECT_EQ(form->Combo1.widget()->accessibleName().toStdString(), "Combo1");
+    EXPECT_EQ(static_cast<QLabel*>(form->Label1.widget())->buddy(), form->List1.widget());
+    EXPECT_TRUE(form->Command1.widget()->accessibleName().isEmpty());
+}
+
 TEST_F(WidgetsTest, DesignNamesAreChecked)
 {
     EXPECT_THROW(CommandButton(*form, "Command2"), DesignError);

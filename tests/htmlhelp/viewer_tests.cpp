@@ -2,6 +2,7 @@
 // offscreen platform.
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
@@ -14,8 +15,11 @@
 #include "chm_writer.h"
 
 #include <dlfcn.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -208,6 +212,192 @@ TEST(HelpViewer, NothingOutsideTheFileIsReadOrFollowed)
     }
     std::filesystem::remove(file);
     std::filesystem::remove(secret);
+}
+
+std::vector<std::uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
+
+// A help file of the given pages, "p0.htm", "p1.htm" ..., page i mapped to context id i + 1.
+std::string helpFileOf(const std::string& name, const std::vector<std::string>& pages,
+                       std::vector<std::pair<std::string, std::vector<std::uint8_t>>> extra = {})
+{
+    tools::ChmContents contents;
+    contents.title = "Crafted";
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        contents.files.push_back({"p" + std::to_string(i) + ".htm", bytesOf(pages[i])});
+        contents.contextMap.push_back({static_cast<std::uint32_t>(i + 1), "p" + std::to_string(i) + ".htm"});
+    }
+    for (auto& file : extra)
+        contents.files.push_back(std::move(file));
+    const auto bytes = tools::writeChm(contents);
+    return writeTemp(name, std::vector<char>(bytes.begin(), bytes.end()));
+}
+
+// Shows the page and paints it, so that every picture and style sheet has been asked for.
+void showAndPaint(const std::string& file, std::uint32_t id)
+{
+    ASSERT_NE(htmlHelp()(0, file.c_str(), kHelpContext, id), 0u);
+    viewer()->resize(800, 600);
+    QApplication::processEvents();
+    (void)browser()->document()->size();
+    (void)viewer()->grab();
+}
+
+// Files that a page must never reach, watched with inotify: any open of them is an event.
+class Markers {
+public:
+    Markers()
+        : folder_(std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "_markers")),
+          watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        std::filesystem::create_directories(folder_);
+        QImage picture(7, 5, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        picture.save(QString::fromStdString(path("marker.png")), "PNG");
+        std::ofstream(path("marker.css")) << "h1 { color: red; }";
+        mkfifo(path("fifo").c_str(), 0600);
+        EXPECT_GE(watch_, 0);
+        for (const char* name : {"marker.png", "marker.css"})
+            inotify_add_watch(watch_, path(name).c_str(), IN_OPEN | IN_ACCESS);
+    }
+    Markers(const Markers&) = delete;
+    Markers& operator=(const Markers&) = delete;
+    ~Markers()
+    {
+        close(watch_);
+        std::filesystem::remove_all(folder_);
+    }
+
+    std::string path(const char* name) const { return (folder_ / name).string(); }
+    const std::filesystem::path& folder() const { return folder_; }
+
+    // How many times a marker was opened or read since the last call.
+    int touches() const
+    {
+        int events = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = read(watch_, buffer, sizeof buffer)) > 0;)
+            for (char* p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+                ++events;
+        return events;
+    }
+
+private:
+    std::filesystem::path folder_;
+    int watch_;
+};
+
+TEST(HelpViewer, APageNeverOpensALocalFile)
+{
+    const Markers markers;
+    const std::filesystem::path oldFolder = std::filesystem::current_path();
+    // Relative names are taken against the working directory by Qt's fallbacks.
+    std::filesystem::current_path(markers.folder());
+    const std::string png = markers.path("marker.png");
+    const std::string css = markers.path("marker.css");
+    const std::string upward = "../../" + std::filesystem::relative(png, markers.folder().parent_path().parent_path()).string();
+    const std::pair<const char*, std::string> vectors[] = {
+        {"absolute path", "<img src=\"" + png + "\">"},
+        {"file URL", "<img src=\"file://" + png + "\">"},
+        {"relative name", "<img src=\"marker.png\">"},
+        {"../../ upwards", "<img src=\"" + upward + "\">"},
+        {"@import in <style>", "<style>@import url(\"file://" + css + "\");</style><h1>Heading</h1>"},
+        {"linked style sheet by path", "<link rel=\"stylesheet\" href=\"" + css + "\"><h1>Heading</h1>"},
+        {"background picture", "<body background=\"" + png + "\"><table background=\"marker.png\"><tr><td>x</table>"},
+        {"style background", "<p style=\"background-image: url(" + png + ")\">x</p>"},
+        {"What's This page", "<qt type=detail><img src=\"" + png + "\"></qt>"},
+        {"picture that is a FIFO", "<img src=\"fifo\"><img src=\"" + markers.path("fifo") + "\">"},
+        {"picture that is a device", "<img src=\"file:///dev/zero\">"},
+    };
+    std::vector<std::string> pages;
+    for (const auto& [what, body] : vectors)
+        pages.push_back("<html><head><title>Crafted</title></head><body>" + body + "</body></html>");
+    // The container's own picture of that name is no picture: nothing may fall back to the disk.
+    const std::string file = helpFileOf("velo_local_files.chm", pages, {{"marker.png", bytesOf("not a picture")}});
+    EXPECT_EQ(markers.touches(), 0);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(vectors[i].first);
+        showAndPaint(file, static_cast<std::uint32_t>(i + 1));
+        EXPECT_EQ(markers.touches(), 0) << "a marker file was opened";
+        EXPECT_EQ(browser()->documentTitle(), QStringLiteral("Crafted"));
+        for (QTextBlock block = browser()->document()->begin(); block.isValid(); block = block.next())
+            if (block.blockFormat().headingLevel() == 1) {
+                EXPECT_NE(block.charFormat().foreground().color(), QColor(Qt::red));
+            }
+    }
+    std::filesystem::current_path(oldFolder);
+    std::filesystem::remove(file);
+}
+
+TEST(HelpViewer, AHelpFileThatIsNotARegularFileGivesZeroAtOnce)
+{
+    const Markers markers;
+    for (const std::string& file : {markers.path("fifo"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(htmlHelp()(0, file.c_str(), kHelpContext, 219), 0u);
+    }
+}
+
+TEST(HelpViewer, DeeplyNestedPagesShowAShortPageInstead)
+{
+    auto repeat = [](const std::string& piece, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i)
+            out += piece;
+        return out;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"3,000 nested tables", repeat("<table><tr><td>", 3000)},
+        {"30 nested tables", repeat("<table><tr><td>", 30)},
+        {"100,000 nested div", repeat("<div>", 100000)},
+        {"50,000 nested ul/li", repeat("<ul><li>", 50000)},
+        {"6 nested tables and 40 div", repeat("<table><tr><td>", 6) + repeat("<div>", 40) + "fits"},
+    };
+    std::vector<std::string> pages;
+    for (const auto& [what, body] : cases)
+        pages.push_back("<html><head><title>Crafted</title></head><body>" + body + "</body></html>");
+    const std::string file = helpFileOf("velo_nesting.chm", pages);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(cases[i].first);
+        const auto start = std::chrono::steady_clock::now();
+        showAndPaint(file, static_cast<std::uint32_t>(i + 1));
+        const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::cout << cases[i].first << ": " << ms << " ms\n";
+        const bool fits = i + 1 == pages.size();
+        EXPECT_EQ(browser()->documentTitle(), fits ? QStringLiteral("Crafted") : QStringLiteral("Page cannot be shown"));
+        EXPECT_EQ(browser()->document()->find(QStringLiteral("fits")).isNull(), !fits);
+    }
+    std::filesystem::remove(file);
+}
+
+TEST(HelpViewer, ManyLargePicturesOnAPageBecomePlaceholdersPastTheBudget)
+{
+    QImage picture(2000, 2000, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> pictures;
+    std::string body;
+    for (int i = 0; i < 24; ++i) {
+        const std::string name = "big" + std::to_string(i) + ".png";
+        pictures.push_back({name, {encoded.begin(), encoded.end()}});
+        body += "<img src=\"" + name + "\">";
+    }
+    const std::string file = helpFileOf("velo_pictures.chm", {"<html><body>" + body + "</body></html>"}, pictures);
+    showAndPaint(file, 1);
+    std::int64_t pixels = 0;
+    int placeholders = 0;
+    for (const auto& [name, bytes] : pictures) {
+        const QVariant shown = browser()->document()->resource(QTextDocument::ImageResource, QUrl(QString::fromStdString(name)));
+        const QSize size = shown.value<QPixmap>().size();
+        pixels += std::int64_t{size.width()} * size.height();
+        placeholders += size == QSize(1, 1);
+    }
+    EXPECT_LE(pixels, 16 << 20) << "decoded pixels of one page";
+    EXPECT_GT(pixels, 0);
+    EXPECT_GT(placeholders, 0);
+    std::filesystem::remove(file);
 }
 
 TEST(HelpViewer, BadFilesGiveZeroOrAPageAndNeverCrash)

@@ -1,41 +1,32 @@
 // Maskwatch's layout rule: the row of widgets flush right along the top, the plot below it,
 // unrounded and as a user's window rounds it to whole pixels.
 
-#include "maskwatch_window.h"
+#include "maskwatch/form1.h"
 
 #include "forms/user_input.h"
-
-#include <gtest/gtest.h>
+#include "program_test.h"
 
 namespace maskwatch_test {
 namespace {
 
-struct Geometry {
-    float left, top, width, height;
-};
+using testsupport::expectGeometry;
 
-void expectGeometry(const forms::Control& widget, Geometry expected)
-{
-    SCOPED_TRACE(widget.name());
-    EXPECT_FLOAT_EQ(widget.Left(), expected.left);
-    EXPECT_FLOAT_EQ(widget.Top(), expected.top);
-    EXPECT_FLOAT_EQ(widget.Width(), expected.width);
-    EXPECT_FLOAT_EQ(widget.Height(), expected.height);
-}
-
-class MaskwatchLayout : public ::testing::Test {
+class MaskwatchLayout : public testsupport::ProgramTest<Form1> {
 protected:
-    Form1& open(forms::Rounding rounding)
-    {
-        session = std::make_unique<forms::Session>("Maskwatch", shell::plotHosts(), forms::Options{forms::Mode::Headless, rounding});
-        form = session->open<Form1>();
-        EXPECT_NE(form, nullptr) << session->failure().value_or("");
-        return *form;
-    }
-
-    std::unique_ptr<forms::Session> session;
-    Form1* form = nullptr;
+    Form1& open(forms::Rounding rounding) { return ProgramTest::open({.plot = testsupport::Plot::Real, .rounding = rounding}); }
 };
+
+TEST_F(MaskwatchLayout, TheDesignTableHoldsEachWidgetsCaptionPlaceSizeAndTabOrder)
+{
+    using forms::WidgetKind;
+    testsupport::expectDesign(open(forms::Rounding::Exact), "Maskwatch", 8430, 4275, {
+        {"Velograph1", WidgetKind::Host, "", {120, 960, 8295, 3255}, 4},
+        {"Command1", WidgetKind::CommandButton, "Stop", {6480, 0, 855, 375}, 2},
+        {"Check1", WidgetKind::CheckBox, "Floating mask", {3960, 120, 1335, 195}, 1},
+        {"HelpButton", WidgetKind::CommandButton, "Help", {5520, 0, 855, 375}, 0},
+        {"Label1", WidgetKind::Label, "Verdict=?", {7560, 0, 855, 255}, 3},
+    });
+}
 
 TEST_F(MaskwatchLayout, OpeningSizeUnrounded)
 {

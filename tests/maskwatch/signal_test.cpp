@@ -1,12 +1,9 @@
 // Maskwatch with the real control: the synthesised pulse, the masks as the plot holds them, the
 // verdict before the window is first shown, and what the floating mask does to the verdicts.
 
-#include "maskwatch_window.h"
+#include "maskwatch/form1.h"
 
-#include "raise_event.h"
-#include "shell/plot_binding.h"
-
-#include <gtest/gtest.h>
+#include "program_test.h"
 
 #include <cstdio>
 #include <random>
@@ -18,25 +15,26 @@ namespace {
 using shell::I2;
 using shell::I4;
 
-class MaskwatchSignal : public ::testing::Test {
+class MaskwatchSignal : public testsupport::ProgramTest<Form1> {
 protected:
-    TestForm1& open(shell::RandomSource source)
+    // The window with the real control, drawing from `source`; records the verdict Load left.
+    Window& open(shell::RandomSource source)
     {
-        TestForm1::nextSource = std::move(source);
-        form = session.open<TestForm1>();
-        TestForm1::nextSource = nullptr;
-        EXPECT_NE(form, nullptr) << session.failure().value_or("");
-        return *form;
+        return ProgramTest::open({.plot = testsupport::Plot::Real,
+            .beforeLoad = [source](Form1& f) { f.Rnd = source; },
+            .afterLoad = [this](Form1& f) { verdictAfterLoad = f.Label1.Caption(); }});
     }
-    void tick() { shell::raiseTick(*shell::PlotBinding::of(form->Velograph1.widget()).eventSink()); }
+    static shell::RandomSource constantRandom(double value)
+    {
+        return [value] { return value; };
+    }
 
-    forms::Session session{"Maskwatch", shell::plotHosts(), {forms::Mode::Headless, forms::Rounding::Exact}};
-    TestForm1* form = nullptr;
+    std::string verdictAfterLoad;
 };
 
 TEST_F(MaskwatchSignal, WithoutNoiseThePulseIsTheHarmonicSum)
 {
-    TestForm1& f = open(constantRandom(0.5));
+    Window& f = open(constantRandom(0.5));
     EXPECT_NEAR(f.Samples[0].r8(), -38.023, 0.0005);
     EXPECT_NEAR(f.Samples[250].r8(), 38.023, 0.0005);
     for (const velograph::Variant& sample : f.Samples) {
@@ -54,7 +52,7 @@ TEST_F(MaskwatchSignal, WithoutNoiseThePulseIsTheHarmonicSum)
 
 TEST_F(MaskwatchSignal, TheMasksHoldTheirSixPointsUpperBeforeLower)
 {
-    TestForm1& f = open(shell::unseededRandom());
+    Window& f = open(shell::unseededRandom());
     shell::LimitList limits = f.Velograph1.LimitList();
     ASSERT_EQ(limits.Count(), 2);
     struct Expected {
@@ -78,11 +76,11 @@ TEST_F(MaskwatchSignal, TheMasksHoldTheirSixPointsUpperBeforeLower)
 
 TEST_F(MaskwatchSignal, TheVerdictIsShownBeforeTheWindowIsAndChangesAcrossTicks)
 {
-    TestForm1& f = open(shell::unseededRandom());
+    Window& f = open(shell::unseededRandom());
     EXPECT_FALSE(f.shownDuringLoad);
     EXPECT_FALSE(f.plotEventsDuringLoad) << "no tick may reach the window before Load has returned";
-    EXPECT_TRUE(f.plotEventsEnabled());
-    EXPECT_TRUE(f.verdictAfterLoad == "Pass" || f.verdictAfterLoad == "FAIL") << f.verdictAfterLoad;
+    EXPECT_TRUE(testsupport::plotEventsEnabled(f.Velograph1.widget()));
+    EXPECT_TRUE(verdictAfterLoad == "Pass" || verdictAfterLoad == "FAIL") << verdictAfterLoad;
     std::set<std::string> seen{f.Label1.Caption()};
     for (int i = 0; i < 50; ++i) {
         tick();
@@ -100,7 +98,7 @@ TEST_F(MaskwatchSignal, TheFloatingMaskFailsClearlyLessOften)
     auto seeded = [](std::uint64_t seed) {
         return [engine = std::mt19937_64{seed}]() mutable { return static_cast<double>(engine() >> 11) * 0x1.0p-53; };
     };
-    TestForm1& f = open(seeded(7));
+    Window& f = open(seeded(7));
     f.Check1.Value(0);
     int fixedFailures = 0;
     for (int i = 0; i < 500; ++i) {

@@ -17,6 +17,8 @@
 #   expect_exit STATUS         waits for the program to end (5 s at most) and checks its status;
 #                              STATUS "nonzero" accepts any status but 0
 #   expect_stderr TEXT         checks that the program wrote TEXT to standard error
+#
+# and the helpers of program_steps.sh (crop, differing_pixels, poll, Help's boxes and viewer).
 set -euo pipefail
 
 program=$1
@@ -121,6 +123,8 @@ expect_stderr() {
   grep -qF -- "$1" "$stderr_file" || fail "standard error lacks \"$1\": $(cat "$stderr_file")"
 }
 
+# shellcheck source=program_steps.sh
+source "$(dirname "${BASH_SOURCE[0]}")/program_steps.sh"
 # shellcheck source=/dev/null
 source "$steps"
 echo "realwindow: $(basename "$steps") passed"

@@ -170,6 +170,68 @@ TEST(Render, MainSwitchFillsTheBandBetweenLimits)
     EXPECT_TRUE(Fixture::close(on.pixel(5.5, 1.5), black, 5));
 }
 
+TEST(Render, ShapesThatLeaveTheBoxKeepTheirSlope)
+{
+    // y = x/2 from x = -1000 to 1000: a hundred plot widths beyond both sides of the 0..10 view.
+    // Each case colours the shape red and names points that must and must not be red.
+    struct Point {
+        double x, y;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Fixture&)> build;
+        std::vector<Point> red, dark;
+    };
+    const std::vector<double> far{-1000, 1000};
+    auto half = [&](double dy) { return std::vector<double>{-500 + dy, 500 + dy}; };
+    const Case cases[] = {
+        {"limit line",
+            [&](Fixture& f) { f.limit(f.plot.limits(), far, half(0), 1)->data().color().set(Red); },
+            {{1, 0.5}, {4, 2}, {7, 3.5}}, {{5.3, 5.3}, {2.3, 4.3}}},
+        {"upper limit's shading",
+            [&](Fixture& f) {
+                auto l = f.limit(f.plot.limits(), far, half(0), 1);
+                l->data().color().set(Red);
+                l->data().setFillOutside(true);
+                l->data().setFillOpacity(255);
+            },
+            {{5.3, 3.3}, {1.3, 9.3}, {8.7, 4.7}}, {{5.3, 1.7}, {8.7, 3.7}}},
+        {"lower limit's shading",
+            [&](Fixture& f) {
+                auto l = f.limit(f.plot.limits(), far, half(0), 2);
+                l->data().color().set(Red);
+                l->data().setFillOutside(true);
+                l->data().setFillOpacity(255);
+            },
+            {{5.3, 1.7}, {8.7, 3.7}}, {{5.3, 3.3}, {1.3, 9.3}}},
+        {"band",
+            [&](Fixture& f) {
+                f.plot.colors().item(5).set(Red);
+                f.plot.mainSwitch().setOn(true);
+                f.limit(f.plot.limits(), far, half(2), 1)->setShowName(false);
+                f.limit(f.plot.limits(), far, half(-2), 2)->setShowName(false);
+            },
+            {{5.3, 2.7}, {1.3, 1.3}, {8.7, 5.3}}, {{5.3, 5.3}, {5.3, 0.3}, {1.3, 3.3}}},
+        {"curve's fill above the box",
+            [&](Fixture& f) {
+                auto c = f.curve({5, 5, 1e6, 5}, 0, 4);
+                c->data().color().set(Red);
+                c->data().setFillOutside(true);
+                c->data().setFillOpacity(255);
+            },
+            {{6.3, 9.7}, {9.7, 0.3}, {2.3, 3.3}}, {{2.3, 7.3}}},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        c.build(f);
+        f.render();
+        for (const Point& p : c.red)
+            EXPECT_GT(f.pixel(p.x, p.y).red(), 80) << c.what << " at " << p.x << ", " << p.y;
+        for (const Point& p : c.dark)
+            EXPECT_LT(f.pixel(p.x, p.y).red(), 30) << c.what << " at " << p.x << ", " << p.y;
+    }
+}
+
 TEST(Render, ArrowsPointWhereTheirAngleSays)
 {
     struct Case {

@@ -35,14 +35,12 @@ void Axis::setGrid(int grid)
 {
     if (grid < 0 || grid > 2)
         throw ModelError("grid " + std::to_string(grid) + " is out of range 0..2");
-    grid_ = grid;
-    context_->notify(Change::Look);
+    context_->assign(grid_, grid, Change::Repaint);
 }
 
 void Axis::setFormat(std::string format)
 {
-    format_ = std::move(format);
-    context_->notify(Change::Look);
+    context_->assign(format_, std::move(format), Change::Layout);
 }
 
 void Axis::initialise(Range range, std::string format)

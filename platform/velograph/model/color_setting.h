@@ -22,9 +22,11 @@ public:
     bool isSet() const { return set_; }
     void set(std::uint32_t value)
     {
+        if (set_ && value_ == value)
+            return;
         value_ = value;
         set_ = true;
-        context_->notify(Change::Look);
+        context_->notify(Change::Repaint);
     }
 
     static bool isSystem(std::uint32_t value) { return (value & 0xFFFFFF00u) == 0x80000000u; }

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace velograph::model {
 
 // What kind of change the plot reports, so that a view can decide what to redo.
 enum class Change : std::uint8_t {
-    Look,              // colours, texts, styles, levels, switches other than the bitmap mode
+    Repaint,           // the picture only: colours, styles, levels, grids, markers, arrows, band fill
+    Layout,            // the plot area too: texts, their fonts and visibility, tick-label formats
     Data,              // points of a curve or limit, or a limit list's offset
     Content,           // a curve, limit or marker added
     Range,             // an axis range set through the object model, or a rescale
@@ -28,6 +30,17 @@ public:
     std::uint64_t revision() const { return revision_; }
     // The next number in creation order (curves and limits share one sequence).
     std::uint64_t nextOrder() { return order_++; }
+
+    // Stores `value` and reports `change`, unless the field holds that value already: a program
+    // that sets what is there (every arrow on every pointer move) costs no repaint.
+    template <class T, class U>
+    void assign(T& field, U&& value, Change change)
+    {
+        if (field == value)
+            return;
+        field = std::forward<U>(value);
+        notify(change);
+    }
 
     void notify(Change change)
     {

@@ -43,28 +43,24 @@ void CurveData::setFillOpacity(int opacity)
 {
     if (opacity < 0 || opacity > 255)
         throw ModelError("opacity " + std::to_string(opacity) + " is out of range 0..255");
-    fillOpacity_ = opacity;
-    context_->notify(Change::Look);
+    context_->assign(fillOpacity_, opacity, Change::Repaint);
 }
 
 void CurveData::setMode(int mode)
 {
     if (mode < 0 || mode > 4)
         throw ModelError("mode " + std::to_string(mode) + " is out of range 0..4");
-    mode_ = static_cast<CurveMode>(mode);
-    context_->notify(Change::Look);
+    context_->assign(mode_, static_cast<CurveMode>(mode), Change::Repaint);
 }
 
 void CurveData::setLevel(int level)
 {
-    level_ = level;
-    context_->notify(Change::Look);
+    context_->assign(level_, level, Change::Repaint);
 }
 
 void CurveData::setFillOutside(bool on)
 {
-    fillOutside_ = on;
-    context_->notify(Change::Look);
+    context_->assign(fillOutside_, on, Change::Repaint);
 }
 
 void CurveData::setData(double x0, double dx, const Samples& y)

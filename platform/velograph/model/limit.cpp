@@ -16,8 +16,7 @@ Limit::Limit(std::shared_ptr<Context> context, std::string name, std::shared_ptr
 
 void Limit::setShowName(bool on)
 {
-    showName_ = on;
-    context_->notify(Change::Look);
+    context_->assign(showName_, on, Change::Repaint);
 }
 
 void Limit::addOffset(double v)

@@ -11,8 +11,7 @@ void Arrow::setDirection(int direction)
 {
     if (direction < 0 || direction > 2)
         throw ModelError("direction " + std::to_string(direction) + " is out of range 0..2");
-    direction_ = static_cast<ArrowDirection>(direction);
-    context_->notify(Change::Look);
+    context_->assign(direction_, static_cast<ArrowDirection>(direction), Change::Repaint);
 }
 
 void Arrow::setLength(double length)
@@ -20,21 +19,18 @@ void Arrow::setLength(double length)
     checkFinite(length, "length");
     if (length < 0)
         throw ModelError("length " + numberText(length) + " is negative");
-    length_ = length;
-    context_->notify(Change::Look);
+    context_->assign(length_, length, Change::Repaint);
 }
 
 void Arrow::setAngle(double angle)
 {
     checkFinite(angle, "angle");
-    angle_ = angle;
-    context_->notify(Change::Look);
+    context_->assign(angle_, angle, Change::Repaint);
 }
 
 void Arrow::setTangent(bool on)
 {
-    tangent_ = on;
-    context_->notify(Change::Look);
+    context_->assign(tangent_, on, Change::Repaint);
 }
 
 double Arrow::drawnAngle() const
@@ -59,15 +55,13 @@ Marker::Marker(std::shared_ptr<Context> context, double x, double y, std::uint32
 void Marker::setX(double x)
 {
     checkFinite(x, "x");
-    x_ = x;
-    context_->notify(Change::Look);
+    context_->assign(x_, x, Change::Repaint);
 }
 
 void Marker::setY(double y)
 {
     checkFinite(y, "y");
-    y_ = y;
-    context_->notify(Change::Look);
+    context_->assign(y_, y, Change::Repaint);
 }
 
 const std::shared_ptr<Marker>& MarkerList::item(std::size_t index) const

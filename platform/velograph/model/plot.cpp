@@ -34,7 +34,7 @@ Plot::Plot()
     : context_(std::make_shared<Context>())
     , colors_(context_)
     , texts_(context_)
-    , mainSwitch_(context_, Change::Look)
+    , mainSwitch_(context_, Change::Repaint)
     , bitmapMode_(context_, Change::BitmapMode)
     , axes_{Axis(context_, AxisId::X), Axis(context_, AxisId::Y), Axis(context_, AxisId::Y1)}
     , curves_(context_)

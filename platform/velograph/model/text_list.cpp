@@ -8,34 +8,29 @@ namespace velograph::model {
 
 void TextItem::setText(std::string text)
 {
-    text_ = std::move(text);
-    context_->notify(Change::Look);
+    context_->assign(text_, std::move(text), Change::Layout);
 }
 
 void TextItem::setVisible(bool on)
 {
-    visible_ = on;
-    context_->notify(Change::Look);
+    context_->assign(visible_, on, Change::Layout);
 }
 
 void TextItem::setFontFamily(std::string family)
 {
-    fontFamily_ = std::move(family);
-    context_->notify(Change::Look);
+    context_->assign(fontFamily_, std::move(family), Change::Layout);
 }
 
 void TextItem::setPointSize(double points)
 {
     if (!(points > 0 && points <= 1000))
         throw ModelError("point size " + numberText(points) + " is out of range (0, 1000]");
-    pointSize_ = points;
-    context_->notify(Change::Look);
+    context_->assign(pointSize_, points, Change::Layout);
 }
 
 void TextItem::setBold(bool on)
 {
-    bold_ = on;
-    context_->notify(Change::Look);
+    context_->assign(bold_, on, Change::Layout);
 }
 
 namespace {

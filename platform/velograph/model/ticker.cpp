@@ -9,14 +9,12 @@ void Ticker::setInterval(int ms)
 {
     if (ms < 1 || ms > 32767)
         throw ModelError("interval " + std::to_string(ms) + " ms is out of range 1..32767");
-    interval_ = ms;
-    context_->notify(Change::Ticker);
+    context_->assign(interval_, ms, Change::Ticker);
 }
 
 void Ticker::setEnabled(bool on)
 {
-    enabled_ = on;
-    context_->notify(Change::Ticker);
+    context_->assign(enabled_, on, Change::Ticker);
 }
 
 } // namespace velograph::model

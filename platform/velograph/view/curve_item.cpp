@@ -1,6 +1,7 @@
 #include "curve_item.h"
 
 #include "decimate.h"
+#include "polygon_clip.h"
 #include "polyline.h"
 
 #include <QPainter>
@@ -64,18 +65,16 @@ void CurveItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
         explicitLine(data_, x, y, line);
     }
     const QRectF box = safeBox(area);
-    if (!insideBox(line, box)) {
-        Polyline clipped;
-        clipPolyline(line, box, clipped);
-        line = std::move(clipped);
-    }
+    const bool inside = insideBox(line, box);
 
     painter.save();
     painter.setClipRect(area);
     painter.setRenderHint(QPainter::Antialiasing, antialiased_);
-    const double zero = std::clamp(y.toPixel(0.0), box.top(), box.bottom());
 
     if (data_.fillOutside()) {
+        // Each piece down to zero, cut to the box as a shape: where the line leaves the box the
+        // fill under it goes on.
+        const double zero = y.toPixel(0.0);
         QColor fill = color_;
         fill.setAlpha(std::clamp(data_.fillOpacity(), 0, 255));
         painter.setPen(Qt::NoPen);
@@ -91,10 +90,16 @@ void CurveItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
             for (std::size_t i = b; i < e; ++i)
                 polygon << line.points[i];
             polygon << QPointF(line.points[e - 1].x(), zero);
-            painter.drawPolygon(polygon);
+            painter.drawPolygon(inside && zero >= box.top() && zero <= box.bottom() ? polygon : clipPolygon(polygon, box));
         }
         painter.setBrush(Qt::NoBrush);
     }
+    if (!inside) {
+        Polyline clipped;
+        clipPolyline(line, box, clipped);
+        line = std::move(clipped);
+    }
+    const double zero = std::clamp(y.toPixel(0.0), box.top(), box.bottom());
 
     QPen pen(color_, penWidth_);
     pen.setCapStyle(Qt::FlatCap);

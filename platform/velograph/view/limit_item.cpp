@@ -1,5 +1,6 @@
 #include "limit_item.h"
 
+#include "polygon_clip.h"
 #include "polyline.h"
 #include "shown_text.h"
 
@@ -12,10 +13,9 @@
 namespace velograph::view {
 
 namespace {
-QPointF toPixels(QPointF p, const ScaleMap& x, const ScaleMap& y, const QRectF& box)
+QPointF toPixels(QPointF p, const ScaleMap& x, const ScaleMap& y)
 {
-    return {std::clamp(x.toPixel(p.x()), box.left(), box.right()),
-        std::clamp(y.toPixel(p.y()), box.top(), box.bottom())};
+    return {x.toPixel(p.x()), y.toPixel(p.y())};
 }
 
 // The value of the polyline at x (linear between points; the first of a vertical edge).
@@ -74,7 +74,7 @@ void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
     const QRectF box = safeBox(area);
     QPolygonF line;
     for (const QPointF& p : points)
-        line << toPixels(p, x, y, box);
+        line << toPixels(p, x, y);
 
     painter.save();
     painter.setClipRect(area);
@@ -89,19 +89,27 @@ void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
         fill.setAlpha(std::clamp(limit_.data().fillOpacity(), 0, 255));
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
-        painter.drawPolygon(shade);
+        painter.drawPolygon(clipPolygon(shade, box));
         painter.setBrush(Qt::NoBrush);
     }
+    Polyline all;
+    for (const QPointF& p : line)
+        all.add(p);
+    Polyline clipped;
+    clipPolyline(all, box, clipped);
     QPen pen(color_, 1.0);
     if (dashed_)
         pen.setDashPattern({4.0, 3.0});
     painter.setPen(pen);
-    painter.drawPolyline(line);
+    strokePolyline(painter, clipped);
 
-    if (limit_.showName() && !limit_.name().empty()) {
+    // The name goes where the line leaves the plot area or ends in it.
+    Polyline shown;
+    clipPolyline(clipped, area, shown);
+    if (limit_.showName() && !limit_.name().empty() && !shown.points.empty()) {
         const QString name = shownText(limit_.name());
         const QFontMetricsF metrics(nameFont_);
-        const QPointF end = line.back();
+        const QPointF end = shown.points.back();
         const double width = metrics.horizontalAdvance(name);
         // Right-aligned at the line's end, on the allowed side, kept inside the plot area.
         const double left = std::clamp(std::min(end.x(), area.right() - 2.0) - width - 2.0, area.left() + 2.0, area.right());
@@ -131,16 +139,16 @@ void BandItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRe
     const QRectF box = safeBox(area);
     QPolygonF polygon;
     for (const QPointF& p : slice(up, from, to))
-        polygon << toPixels(p, x, y, box);
+        polygon << toPixels(p, x, y);
     const std::vector<QPointF> lowPart = slice(low, from, to);
     for (auto it = lowPart.rbegin(); it != lowPart.rend(); ++it)
-        polygon << toPixels(*it, x, y, box);
+        polygon << toPixels(*it, x, y);
     painter.save();
     painter.setClipRect(area);
     painter.setRenderHint(QPainter::Antialiasing, antialiased_);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill_);
-    painter.drawPolygon(polygon);
+    painter.drawPolygon(clipPolygon(polygon, box));
     painter.restore();
 }
 

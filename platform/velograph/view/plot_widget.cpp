@@ -1,11 +1,13 @@
 #include "plot_widget.h"
 
 #include "data_copy.h"
+#include "plot_accessibility.h"
 #include "qt_image_loader.h"
 #include "shown_text.h"
 
 #include "velograph/dispatch/control.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -42,6 +44,8 @@ std::int32_t pixel(double v)
 
 // The code SettingChanged reports for the bitmap mode.
 constexpr std::int32_t BitmapModeSetting = 10;
+// Layouts in a row for one change, at most: each new plot area may refit the view to pictures.
+constexpr int MaxLayoutRounds = 3;
 } // namespace
 
 PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent), plot_(std::make_shared<model::Plot>())
@@ -75,6 +79,15 @@ void PlotWidget::init()
         if (eventsEnabled_ && plot_->ticker().enabled())
             raise(event::Tick, {});
     });
+    installPlotAccessibility();
+    accessibilityTimer_.setSingleShot(true);
+    accessibilityTimer_.setInterval(300);
+    connect(&accessibilityTimer_, &QTimer::timeout, this, [this] {
+        QAccessibleEvent name(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+        QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
+    });
     relayout();
 }
 
@@ -91,18 +104,24 @@ void PlotWidget::onChange(model::Change change)
     case Change::Ticker:
         updateTicker();
         break;
-    case Change::Look:
+    case Change::Layout:
     case Change::Content:
     case Change::Range:
     case Change::Pictures:
     case Change::BitmapMode:
     case Change::BitmapModeByUser:
+    case Change::View:
+        // A zoom or pan changes the tick labels and with them the room they need.
         relayout();
         break;
+    case Change::Repaint:
     case Change::Data:
-    case Change::View:
         break;
     }
+    // Data, verdicts, texts and ranges are in the description; a screen reader hears of them
+    // at most a few times a second however fast the data comes.
+    if (change != Change::Ticker && QAccessible::isActive() && !accessibilityTimer_.isActive())
+        accessibilityTimer_.start();
     update();
 }
 
@@ -135,14 +154,23 @@ std::string layoutKey(const model::Plot& plot, QSize size)
 
 void PlotWidget::relayout()
 {
-    std::string key = layoutKey(*plot_, size());
-    if (key == layoutKey_)
+    // A new plot area is itself a change of the view, reported back here; and in bitmap mode it
+    // refits the pictures, which changes the labels again. A few rounds settle that.
+    if (layingOut_)
         return;
-    layoutKey_ = std::move(key);
-    const model::PlotArea a = renderer_.layout(*plot_, QSizeF(size()));
-    const model::PlotArea& now = plot_->plotArea();
-    if (a.left != now.left || a.top != now.top || a.width != now.width || a.height != now.height)
+    layingOut_ = true;
+    for (int round = 0; round < MaxLayoutRounds; ++round) {
+        std::string key = layoutKey(*plot_, size());
+        if (key == layoutKey_)
+            break;
+        layoutKey_ = std::move(key);
+        const model::PlotArea a = renderer_.layout(*plot_, QSizeF(size()));
+        const model::PlotArea& now = plot_->plotArea();
+        if (a.left == now.left && a.top == now.top && a.width == now.width && a.height == now.height)
+            break;
         plot_->setPlotArea(a);
+    }
+    layingOut_ = false;
 }
 
 void PlotWidget::updateTicker()

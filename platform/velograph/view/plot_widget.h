@@ -105,8 +105,10 @@ private:
     Interaction interaction_;
     Measurement measurement_;
     QTimer ticker_;
+    QTimer accessibilityTimer_;  // tells screen readers of changes, a few times a second at most
     QMenu* menu_ = nullptr;
     std::string layoutKey_;  // what the last layout was made for
+    bool layingOut_ = false;
     bool eventsEnabled_ = false;
 };
 

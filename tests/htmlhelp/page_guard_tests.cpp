@@ -1,0 +1,162 @@
+// What stands between a help page and Qt's rich-text engine: the nesting measured before a page
+// is parsed, and the pixel budget of its pictures.
+
+#include "chm_writer.h"
+#include "help_browser.h"
+#include "help_file.h"
+#include "page_nesting.h"
+#include "picture_cache.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace htmlhelp {
+namespace {
+
+QString repeat(const char* piece, int times) { return QString::fromLatin1(piece).repeated(times); }
+
+TEST(PageNesting, FollowsTheParsersRulesForImplicitClosingAndInsertedParents)
+{
+    struct Case {
+        const char* what;
+        QString html;
+        int elements;
+        int tables;
+    };
+    const Case cases[] = {
+        {"paragraphs close their predecessor", QStringLiteral("<p>a<p>b<p>c"), 1, 0},
+        {"list items close theirs", QStringLiteral("<ul><li>a<li>b<li>c</ul>"), 2, 0},
+        {"cells and rows close theirs", QStringLiteral("<table><tr><td>a<td>b<tr><td>c</table>"), 3, 1},
+        {"a cell without a table brings a table and a row", QStringLiteral("<td>a<td>b<td>c"), 3, 1},
+        {"a row without a table brings a table", QStringLiteral("<tr><tr><tr>"), 2, 1},
+        {"a cell in an inner table without rows goes up to the outer row",
+         QStringLiteral("<table><tr><td><table><td><table><td>"), 4, 2},
+        {"tables inside one another", QStringLiteral("<table><table><table>"), 3, 3},
+        {"empty and self-closed elements", QStringLiteral("<br><img src=x><hr><meta><div/><b />"), 0, 0},
+        {"a close tag closes what lies inside", QStringLiteral("<div><b><i></div><div>"), 3, 0},
+        {"a stray close tag changes nothing", QStringLiteral("<div></x></span><div>"), 2, 0},
+        {"a close tag inside quotes is a value", QStringLiteral("<div title=\"></div>\"><div title='</div>'><div>"), 3, 0},
+        {"a comment hides tags", QStringLiteral("<!-- <div><div> --><!doctype html><div>"), 1, 0},
+        {"space before the name still makes a tag", QStringLiteral("< div>< div>"), 2, 0},
+        {"a '<' inside a tag belongs to it", QStringLiteral("<div<div>"), 1, 0},
+        {"a name with a character reference may be a table",
+         QStringLiteral("<&#116;able><&#116;able>"), 6, 2},
+        {"nameless tags are text", QStringLiteral("<><>< >"), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PageNesting n = measureNesting(c.html, NestingLimits{1000, 1000});
+        EXPECT_EQ(n.elements, c.elements);
+        EXPECT_EQ(n.tables, c.tables);
+    }
+}
+
+TEST(PageNesting, StopsJustPastALimit)
+{
+    const NestingLimits limits;
+    const PageNesting divs = measureNesting(repeat("<div>", 100000), limits);
+    EXPECT_EQ(divs.elements, limits.elements + 1);
+    EXPECT_FALSE(divs.within(limits));
+    const PageNesting tables = measureNesting(repeat("<table><tr><td>", 3000), limits);
+    EXPECT_EQ(tables.tables, limits.tables + 1);
+    EXPECT_TRUE(measureNesting(repeat("<table><tr><td>", 6) + repeat("<div>", 40), limits).within(limits));
+}
+
+TEST(PageNesting, EveryPageOfTheBuiltHelpFileHasRoomToSpare)
+{
+    const HelpFile file = HelpFile::fromFile(VELO_HELP_FILE);
+    int pages = 0;
+    for (const std::string& name : file.archive().names()) {
+        if (!QString::fromStdString(name).endsWith(QLatin1String(".htm")))
+            continue;
+        SCOPED_TRACE(name);
+        ++pages;
+        const auto bytes = file.archive().read(name);
+        ASSERT_TRUE(bytes);
+        const PageNesting n = measureNesting(QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()),
+                                                               static_cast<qsizetype>(bytes->size())));
+        const NestingLimits limits;
+        EXPECT_LE(n.elements, limits.elements / 4);
+        EXPECT_LE(n.tables, limits.tables / 3);
+    }
+    EXPECT_GE(pages, 5);
+}
+
+std::vector<std::uint8_t> png(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::darkBlue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(PictureCache, KeepsThePixelsOfAPageAndOfTheCacheWithinTheirLimits)
+{
+    PictureCache cache(PictureLimits{100, 150});
+    const auto tenByTen = png(10, 10);
+    int reads = 0;
+    auto reader = [&](const std::vector<std::uint8_t>& bytes) {
+        return [&reads, &bytes]() -> std::optional<std::vector<std::uint8_t>> { ++reads; return bytes; };
+    };
+    const QSize full(10, 10), placeholder(1, 1);
+
+    EXPECT_EQ(cache.picture("/a.png", reader(tenByTen)).size(), full);
+    EXPECT_EQ(cache.picture("/a.png", reader(tenByTen)).size(), full) << "the same picture twice costs once";
+    EXPECT_EQ(cache.picture("/b.png", reader(tenByTen)).size(), placeholder) << "past the page's pixels";
+    EXPECT_EQ(cache.pagePixels(), 100);
+
+    cache.beginPage();
+    EXPECT_EQ(cache.picture("/b.png", reader(tenByTen)).size(), full);
+    EXPECT_EQ(cache.cachedPixels(), 100) << "a, kept on the page before, made room for b";
+    EXPECT_EQ(cache.picture("/a.png", reader(tenByTen)).size(), placeholder);
+
+    cache.beginPage();
+    const int before = reads;
+    EXPECT_EQ(cache.picture("/b.png", reader(tenByTen)).size(), full);
+    EXPECT_EQ(reads, before) << "b was kept decoded";
+    EXPECT_LE(cache.cachedPixels(), 150);
+
+    // Past either limit by its header alone, or not a picture at all.
+    cache.beginPage();
+    EXPECT_EQ(cache.picture("/wide.png", reader(png(101, 1))).size(), placeholder);
+    const std::vector<std::uint8_t> text{'<', 'h', 't', 'm', 'l', '>'};
+    EXPECT_EQ(cache.picture("/page.htm", reader(text)).size(), placeholder);
+    EXPECT_EQ(cache.picture("/gone.png", [] { return std::optional<std::vector<std::uint8_t>>(); }).size(), placeholder);
+}
+
+// Pages of a small file shown in a browser of this process, so that the budget can be read.
+TEST(PictureCache, TheDocumentKeepsNoPicturesOfEarlierPages)
+{
+    tools::ChmContents contents;
+    contents.title = "Pictures";
+    const auto bytes = png(20, 20);
+    for (char page : {'a', 'b'}) {
+        const std::string name(1, page);
+        contents.files.push_back({name + ".htm", [&] {
+            const std::string html = "<html><body><img src=\"" + name + ".png\"></body></html>";
+            return std::vector<std::uint8_t>(html.begin(), html.end());
+        }()});
+        contents.files.push_back({name + ".png", bytes});
+    }
+    HelpBrowser browser;
+    browser.setHelpFile(std::make_shared<const HelpFile>(HelpFile::fromArchive(ChmArchive::fromBytes(tools::writeChm(contents)))));
+    browser.resize(300, 200);
+    browser.showPage(chmUrl("/a.htm"));
+    (void)browser.document()->size();
+    (void)browser.grab();
+    EXPECT_EQ(browser.pictures().pagePixels(), 400);
+    browser.showPage(chmUrl("/b.htm"));
+    (void)browser.grab();
+    EXPECT_EQ(browser.pictures().pagePixels(), 400);
+    // a.png again goes through the browser, and so through the budget, not around it.
+    (void)browser.document()->resource(QTextDocument::ImageResource, QUrl("a.png"));
+    EXPECT_EQ(browser.pictures().pagePixels(), 800);
+}
+
+} // namespace
+} // namespace htmlhelp
