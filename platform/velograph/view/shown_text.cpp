@@ -4,13 +4,18 @@
 
 namespace velograph::view {
 
-QString shownText(std::string_view text)
+std::string_view shownPart(std::string_view text)
 {
     // A character takes at most 4 bytes in UTF-8: this many bytes hold more than are shown.
     constexpr std::size_t enoughBytes = 4 * MaxShownLength + 4;
-    const std::size_t bytes = std::min(text.size(), enoughBytes);
-    QString shown = QString::fromUtf8(text.data(), qsizetype(bytes));
-    if (shown.size() <= MaxShownLength && bytes == text.size())
+    return text.substr(0, std::min(text.size(), enoughBytes));
+}
+
+QString shownText(std::string_view text)
+{
+    const std::string_view part = shownPart(text);
+    QString shown = QString::fromUtf8(part.data(), qsizetype(part.size()));
+    if (shown.size() <= MaxShownLength && part.size() == text.size())
         return shown;
     shown.truncate(MaxShownLength - 1);
     // Never half of a surrogate pair at the cut.

@@ -16,4 +16,7 @@ inline constexpr qsizetype MaxShownLength = 2000;
 // first characters and "…". Only the start of a long text is converted at all.
 QString shownText(std::string_view text);
 
+// The bytes of `text` that shownText reads: what a cache of its layout must compare.
+std::string_view shownPart(std::string_view text);
+
 } // namespace velograph::view
