@@ -116,6 +116,7 @@ TEST(Offset, NearTheLargestDoublesIsComputedWithoutOverflow)
         {"the sum overflows", {{{0, 10}, {1e308, 1e308}}}, {}, 0, {0, 0}, 1e308},
         {"the slope overflows", {{{0, 10}, {-1e308, 1e308}}}, {}, 7.5, {0}, 0.5e308},
         {"the step along x overflows", {{{-1e308, 1e308}, {0, 1e308}}}, {}, 0, {0}, 0.5e308},
+        {"x ends too close to halve", {{{0, 4.9e-324}, {-1e308, 1e308}}}, {}, 0, {0}, -1e308},
     };
     for (const ExtremeOffset& c : cases) {
         LimitList list(test::context(), 0);
