@@ -150,15 +150,13 @@ struct Arena {
     std::vector<std::unique_ptr<Variant>> targets;
 };
 
-// A large array follows a pattern, so that it costs few input bytes.
-void fillLarge(Input& in, std::vector<double>& values)
+// A large array follows a pattern, so that it costs few input bytes. Its loop is left out of
+// the coverage the fuzzer steers by: a million compares per array would be most of its time.
+__attribute__((no_sanitize("coverage"))) void fillPattern(std::vector<double>& values, int pattern, double scale, std::size_t gap)
 {
-    const std::uint8_t pattern = in.byte();
-    const double scale = in.real();
-    const std::size_t gap = 1 + in.byte();
     for (std::size_t i = 0; i < values.size(); ++i) {
         const double t = static_cast<double>(i);
-        switch (pattern % 5) {
+        switch (pattern) {
         case 0: values[i] = scale * t; break;
         case 1: values[i] = scale * std::sin(t * 0.01); break;
         case 2: values[i] = i % gap == 0 ? std::numeric_limits<double>::quiet_NaN() : scale; break;
@@ -166,6 +164,14 @@ void fillLarge(Input& in, std::vector<double>& values)
         default: values[i] = scale; break;
         }
     }
+}
+
+void fillLarge(Input& in, std::vector<double>& values)
+{
+    const int pattern = in.byte() % 5;
+    const double scale = in.real();
+    const std::size_t gap = 1 + in.byte();
+    fillPattern(values, pattern, scale, gap);
 }
 
 Variant scalar(Input& in, std::uint8_t kind, const std::vector<ObjectRef>& pool)
