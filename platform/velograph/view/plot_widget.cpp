@@ -76,8 +76,9 @@ void PlotWidget::init()
     setAttribute(Qt::WA_OpaquePaintEvent);
     ticker_.setTimerType(Qt::PreciseTimer);
     connect(&ticker_, &QTimer::timeout, this, [this] {
-        if (eventsEnabled_ && plot_->ticker().enabled())
-            raise(event::Tick, {});
+        event::TickArgs tick;
+        if (plot_->ticker().enabled())
+            raise(tick);
     });
     installPlotAccessibility();
     accessibilityTimer_.setSingleShot(true);
@@ -118,11 +119,17 @@ void PlotWidget::onChange(model::Change change)
     case Change::Data:
         break;
     }
-    // Data, verdicts, texts and ranges are in the description; a screen reader hears of them
-    // at most a few times a second however fast the data comes.
-    if (change != Change::Ticker && QAccessible::isActive() && !accessibilityTimer_.isActive())
-        accessibilityTimer_.start();
+    if (change != Change::Ticker)
+        tellScreenReaders();
     update();
+}
+
+void PlotWidget::tellScreenReaders()
+{
+    // Data, verdicts, texts, ranges and the measuring readout are in the description; a screen
+    // reader hears of them at most a few times a second however fast they change.
+    if (QAccessible::isActive() && !accessibilityTimer_.isActive())
+        accessibilityTimer_.start();
 }
 
 namespace {
@@ -194,12 +201,6 @@ void PlotWidget::updateTicker()
     }
 }
 
-void PlotWidget::raise(int eventNumber, std::span<Variant> args)
-{
-    if (eventsEnabled_ && sink_)
-        sink_->raise(eventNumber, args);
-}
-
 QPointF PlotWidget::dataPoint(QPointF p) const
 {
     return {plot_->pixelToValue(model::AxisId::X, p.x()), plot_->pixelToValue(model::AxisId::Y, p.y())};
@@ -245,11 +246,9 @@ void PlotWidget::carryOut(const Action& a)
 {
     switch (a.kind) {
     case Action::PointerMoved: {
-        Variant x(pixel(a.to.x()));
-        Variant y(pixel(a.to.y()));
-        std::array<Variant, 4> args{Variant(std::int32_t(a.button)), Variant(std::int32_t(a.shift)),
-            Variant::ref(x), Variant::ref(y)};
-        raise(event::PointerMove, args);
+        event::PointerMoveArgs e{.button = std::int32_t(a.button), .shift = std::int32_t(a.shift),
+            .x = pixel(a.to.x()), .y = pixel(a.to.y())};
+        raise(e);
         break;
     }
     case Action::MeasureChanged: {
@@ -258,13 +257,13 @@ void PlotWidget::carryOut(const Action& a)
         measurement_.from = from;
         measurement_.to = to;
         measurement_.shown = true;
-        // Without a handler the readout is the distance in data units.
-        Variant text(QString::number(std::hypot(to.x() - from.x(), to.y() - from.y()), 'g', 6).toStdString());
-        std::array<Variant, 9> args{Variant(std::int32_t(a.button)), Variant(std::int32_t(a.shift)),
-            Variant(from.x()), Variant(to.x()), Variant(from.y()), Variant(to.y()),
-            Variant(pixel(a.to.x())), Variant(pixel(a.to.y())), Variant::ref(text)};
-        raise(event::DistanceText, args);
-        measurement_.text = text.type() == VarType::String ? shownText(text.string()) : QString();
+        // A handler may word the readout; without one it is the control's own.
+        event::DistanceTextArgs e{.button = std::int32_t(a.button), .shift = std::int32_t(a.shift),
+            .x1 = from.x(), .x2 = to.x(), .y1 = from.y(), .y2 = to.y(), .px = pixel(a.to.x()),
+            .py = pixel(a.to.y()), .text = defaultReadout(*plot_, from, to).toStdString()};
+        raise(e);
+        measurement_.text = shownText(e.text);
+        tellScreenReaders();
         update();
         break;
     }
@@ -272,6 +271,7 @@ void PlotWidget::carryOut(const Action& a)
         break;
     case Action::MeasureCleared:
         measurement_.shown = false;
+        tellScreenReaders();
         update();
         break;
     case Action::Pan:
@@ -306,8 +306,8 @@ void PlotWidget::resetView()
 void PlotWidget::toggleBitmapModeByUser()
 {
     plot_->setBitmapModeByUser(!plot_->bitmapMode().on());
-    std::array<Variant, 1> args{Variant(BitmapModeSetting)};
-    raise(event::SettingChanged, args);
+    event::SettingChangedArgs e{.code = BitmapModeSetting};
+    raise(e);
 }
 
 QImage PlotWidget::renderImage(double pixelRatio)

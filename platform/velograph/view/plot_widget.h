@@ -10,7 +10,7 @@
 #include "measure_item.h"
 #include "plot_renderer.h"
 
-#include "velograph/dispatch/events.h"
+#include "velograph/dispatch/event_args.h"
 #include "velograph/dispatch/object.h"
 #include "velograph/model/plot.h"
 #include "velograph/model/plot_settings.h"
@@ -89,12 +89,19 @@ protected:
 private:
     void init();
     void onChange(model::Change change);
+    void tellScreenReaders();
     void relayout();
     void updateTicker();
     // Each action as one of the control's own commands (see runCommand).
     void carryOut(const std::vector<Action>& actions);
     void carryOut(const Action& action);
-    void raise(int event, std::span<Variant> args);
+    // Raises an event while events are enabled; its by-reference arguments come back in `args`.
+    template <class Args>
+    void raise(Args& args)
+    {
+        if (eventsEnabled_ && sink_)
+            event::raise(*sink_, args);
+    }
     QPointF dataPoint(QPointF pixel) const;
     QRectF plotAreaRect() const;
 

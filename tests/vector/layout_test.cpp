@@ -1,0 +1,109 @@
+// Vector's layout rule: the plot fills the window above one row of widgets along the bottom,
+// whose lefts follow from the widgets' own widths, never from the window's.
+
+#include "vector/form1.h"
+
+#include "forms/user_input.h"
+
+#include <gtest/gtest.h>
+
+namespace vector_test {
+namespace {
+
+struct Geometry {
+    float left, top, width, height;
+};
+
+void expectGeometry(const forms::Control& widget, Geometry expected)
+{
+    SCOPED_TRACE(widget.name());
+    EXPECT_FLOAT_EQ(widget.Left(), expected.left);
+    EXPECT_FLOAT_EQ(widget.Top(), expected.top);
+    EXPECT_FLOAT_EQ(widget.Width(), expected.width);
+    EXPECT_FLOAT_EQ(widget.Height(), expected.height);
+}
+
+class VectorLayout : public ::testing::Test {
+protected:
+    Form1& open(forms::Rounding rounding)
+    {
+        session = std::make_unique<forms::Session>("Vector", shell::plotHosts(), forms::Options{forms::Mode::Headless, rounding});
+        form = session->open<Form1>();
+        EXPECT_NE(form, nullptr) << session->failure().value_or("");
+        return *form;
+    }
+    // The places of every widget, to compare before and after.
+    std::vector<float> places() const
+    {
+        std::vector<float> all;
+        for (const forms::Control* c : std::initializer_list<const forms::Control*>{
+                 &form->Velograph1, &form->HelpButton, &form->Label1, &form->ComboDirection, &form->CheckTangent})
+            all.insert(all.end(), {c->Left(), c->Top(), c->Width(), c->Height()});
+        return all;
+    }
+
+    std::unique_ptr<forms::Session> session;
+    Form1* form = nullptr;
+};
+
+TEST_F(VectorLayout, OpeningSizeUnrounded)
+{
+    Form1& f = open(forms::Rounding::Exact);
+    expectGeometry(f.Velograph1, {0, 0, 6615, 5645});
+    expectGeometry(f.HelpButton, {0, 5745, 975, 375});
+    expectGeometry(f.Label1, {1075, 5745, 735, 315});
+    expectGeometry(f.ComboDirection, {1820, 5745, 1215, 315});
+    expectGeometry(f.CheckTangent, {3135, 5745, 1575, 255});
+}
+
+TEST_F(VectorLayout, OpeningSizeRoundedToPixelsCarriesIntoLaterSteps)
+{
+    // 15 twips a pixel: the plot's 5645 becomes 376 pixels, 5640 twips; the Help button's top,
+    // 5740, becomes 5745, and each left to its right is rounded up from the one before.
+    Form1& f = open(forms::Rounding::Pixels);
+    expectGeometry(f.Velograph1, {0, 0, 6615, 5640});
+    expectGeometry(f.HelpButton, {0, 5745, 975, 375});
+    expectGeometry(f.Label1, {1080, 5745, 735, 315});
+    expectGeometry(f.ComboDirection, {1830, 5745, 1215, 315});
+    expectGeometry(f.CheckTangent, {3150, 5745, 1575, 255});
+}
+
+TEST_F(VectorLayout, WideningMovesNoLeftOfTheRow)
+{
+    Form1& f = open(forms::Rounding::Exact);
+    forms::user::resize(f, 9000, 7000);
+    expectGeometry(f.Velograph1, {0, 0, 9000, 6525});
+    expectGeometry(f.HelpButton, {0, 6625, 975, 375});
+    expectGeometry(f.Label1, {1075, 6625, 735, 315});
+    expectGeometry(f.ComboDirection, {1820, 6625, 1215, 315});
+    expectGeometry(f.CheckTangent, {3135, 6625, 1575, 255});
+}
+
+TEST_F(VectorLayout, NoWidthNoHeightOrMinimisedMovesNothing)
+{
+    Form1& f = open(forms::Rounding::Exact);
+    forms::user::resize(f, 8000, 6000);
+    const std::vector<float> before = places();
+    forms::user::resize(f, 0, 6000);
+    EXPECT_EQ(places(), before) << "width 0";
+    forms::user::resize(f, 8000, 0);
+    EXPECT_EQ(places(), before) << "height 0";
+    forms::user::resize(f, 8000, 6000);
+    forms::user::minimise(f);
+    EXPECT_EQ(places(), before) << "minimised";
+    forms::user::restore(f);
+    EXPECT_EQ(places(), before) << "restored";
+}
+
+TEST_F(VectorLayout, AWindowLowerThanTheRowGivesThePlotNoHeight)
+{
+    Form1& f = open(forms::Rounding::Exact);
+    forms::user::resize(f, 3000, 300);
+    EXPECT_FLOAT_EQ(f.Velograph1.Height(), 0);
+    EXPECT_FLOAT_EQ(f.HelpButton.Top(), 100);
+    EXPECT_FLOAT_EQ(f.CheckTangent.Top(), 100);
+    EXPECT_FLOAT_EQ(f.CheckTangent.Left(), 3135);
+}
+
+} // namespace
+} // namespace vector_test
