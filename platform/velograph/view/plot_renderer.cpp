@@ -10,6 +10,7 @@
 #include "outside_marks.h"
 #include "picture_item.h"
 #include "shaped_texts.h"
+#include "shown_text.h"
 
 #include "velograph/model/verdict.h"
 
@@ -38,7 +39,7 @@ constexpr double Gap = 4.0;
 
 QString qs(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return shownText(s);
 }
 
 // A text as drawn: empty when hidden or empty.
