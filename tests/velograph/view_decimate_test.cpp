@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 
 #include <gtest/gtest.h>
 
@@ -301,4 +302,56 @@ TEST(Decimation, FillWithGapsLooksTheSameAsEveryPoint)
     const int open = int(std::lround((3 * 20011 + 10000) * 600.0 / double(v.size() - 1)));
     for (int row = 0; row < 300; ++row)
         ASSERT_EQ(reduced.pixel(open, row), 0xFF000000u) << "row " << row;
+}
+
+// The dense columns' bars are written straight into an image; drawn anywhere else (here into a
+// recording, played back onto an image) the raster engine draws them. Both must agree. (A
+// recording knows no device pixel ratio; ColumnsAreDevicePixels covers the direct writes at 2.)
+TEST(Decimation, BarsWrittenIntoTheImageMatchTheRasterEngine)
+{
+    std::normal_distribution<double> noise(0.0, 0.3);
+    const std::vector<double> v = signal(300000, [&](std::size_t i, std::mt19937& r) {
+        return 0.6 * std::sin(double(i) * 3e-5) + noise(r);
+    });
+    const EvenSamples s{0.0, 1.0, v};
+    MinMaxPyramid pyramid;
+    pyramid.build(v);
+    {
+        const double ratio = 1.0;
+        const QRectF area(10, 10, 280, 130);
+        const ScaleMap x(0, double(v.size() - 1), area.left(), area.right());
+        const ScaleMap y(-1.2, 1.2, area.bottom(), area.top());
+        Polyline line;
+        curveLine(s, &pyramid, x, y, area.left(), area.right(), ratio, true, line);
+        ASSERT_FALSE(line.bars.empty());
+        auto draw = [&](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setClipRect(area);
+            p.setPen(QPen(QColor(255, 255, 0, 200), 1.0));
+            strokePolyline(p, line);
+        };
+        auto blank = [&] {
+            QImage image(QSize(300, 150) * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(20, 40, 60));
+            return image;
+        };
+        QImage direct = blank();
+        {
+            QPainter p(&direct);
+            draw(p);
+        }
+        QPicture recording;
+        {
+            QPainter p(&recording);
+            draw(p);
+        }
+        QImage engine = blank();
+        {
+            QPainter p(&engine);
+            recording.play(&p);
+        }
+        EXPECT_EQ(differingFraction(direct, engine, 1), 0.0);
+        EXPECT_NE(direct, blank());
+    }
 }
