@@ -155,7 +155,7 @@ const MinMaxPyramid* PlotRenderer::pyramidFor(const std::shared_ptr<model::Curve
     if (c.data.lock() != data || c.revision != data->revision() || c.pyramid.size() != data->pointCount()) {
         c.data = data;
         c.revision = data->revision();
-        c.pyramid.build(data->y());
+        c.pyramid.build(data->y(), data->blockExtents());
     }
     return &c.pyramid;
 }
