@@ -98,7 +98,10 @@ model::PlotArea areaFor(const model::Plot& plot, QSizeF size, const Frame& f)
     const double yTitle = textHeight(axisTitle(plot, 1), fontFor(t.item(YTitle)));
     const double y1Title = f.y1Shown ? textHeight(axisTitle(plot, 2), fontFor(t.item(Y1Title))) : 0.0;
 
-    const double top = Gap + (title > 0 ? title + Gap : QFontMetricsF(f.y.font).height() / 2);
+    // A vertical axis's offset sits over the half of its top label that rises above the area.
+    auto offsetRoom = [](const AxisLabels& l) { return l.offset.isEmpty() ? 0.0 : Gap + l.offsetHeight * 1.5 + OffsetGap; };
+    const double top = std::max({Gap + (title > 0 ? title + Gap : QFontMetricsF(f.y.font).height() / 2),
+        offsetRoom(f.y), f.y1Shown ? offsetRoom(f.y1) : 0.0});
     const double bottom = TickLength + LabelGap + f.x.extent + Gap + (xTitle > 0 ? xTitle + Gap : 0) + (foot > 0 ? foot + Gap : 0);
     const double left = Gap + (yTitle > 0 ? yTitle + Gap : 0) + f.y.extent + LabelGap + TickLength;
     // Without Y1 the right margin leaves room for half of the last X label.

@@ -6,6 +6,8 @@
 // A host makes it with the window's stored settings, hands root() to the program, sets the
 // event sink, and turns events on once the window's Load handler has returned.
 
+#include "velograph/export.h"
+
 #include "interaction.h"
 #include "measure_item.h"
 #include "plot_renderer.h"
@@ -26,7 +28,7 @@ class QMenu;
 
 namespace velograph::view {
 
-class PlotWidget : public QWidget {
+class VELOGRAPH_EXPORT PlotWidget : public QWidget {
     Q_OBJECT
 
 public:
