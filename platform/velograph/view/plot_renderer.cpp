@@ -396,7 +396,8 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
         }
         if (upper && lower)
             layers.push_back({upper->data().level(), std::min(upper->data().order(), lower->data().order()), true,
-                std::make_unique<BandItem>(*upper, *lower, bandFill, antialiased_)});
+                std::make_unique<BandItem>(*upper, *lower, bandFill, antialiased_,
+                    bandCaching_ ? &bandPictures_ : nullptr)});
     };
     const QFont nameFont = fontFor(plot.texts().item(XSuffix));
     auto addLimits = [&](const model::LimitList& list, const model::Curve* owner) {
@@ -428,6 +429,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
     });
     for (const Layered& l : layers)
         l.item->draw(painter, x, y, area);
+    bandPictures_.endPaint();
 
     const QColor outsideColour = colour(Outside);
     for (const auto& c : plot.curves().curves())
