@@ -11,7 +11,7 @@ namespace {
 forms::FormDesign design()
 {
     using forms::WidgetKind;
-    forms::FormDesign d{"Vector", 6615, 6120, {}};
+    forms::FormDesign d{.innerWidth = 6615, .innerHeight = 6120};
     d.widgets = {
         {.kind = WidgetKind::Host, .name = "Velograph1", .left = 120, .top = 240, .width = 6375, .height = 5175, .tabOrder = 0},
         {.kind = WidgetKind::CommandButton, .name = "HelpButton", .caption = "Help", .left = 120, .top = 5520, .width = 975, .height = 375, .tabOrder = 1},
@@ -135,5 +135,5 @@ void Form1::Form_Resize()
 
 shell::ProgramWindow shell::programWindow()
 {
-    return shell::window<Form1>("Vector");
+    return shell::window<Form1>(shell::programs::Vector);
 }
