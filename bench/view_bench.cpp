@@ -1,8 +1,10 @@
 // The control's drawing, timed: a full repaint of a small plot, repaints of large curves after a
-// pan, a zoom or an axis range change, new data with its paint, and pen widths.
+// pan, a zoom or an axis range change, new data with its paint, and pen widths; the side-by-side
+// cases (Repaint, RepaintPen2, RepaintZoomed, NewData) as the peers' programs run them, and the
+// floors they stand against.
 //
-//   cmake --preset release && cmake --build --preset release
-//   build/release/bench/view_bench --benchmark_filter=. 
+//   cmake --preset release && cmake --build build/release --target view_bench
+//   taskset -c 3 build/release/bench/view_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //   VELO_BENCH_PNG=DIR writes each fixture's picture once, to look at.
 #include "view_bench_common.h"
 
@@ -44,7 +46,7 @@ struct OurPlot {
     void save(const char* name)
     {
         if (const char* dir = std::getenv("VELO_BENCH_PNG"))
-            image.save(QString("%1/%2.png").arg(dir, name));
+            image.save(QString("%1/%2.png").arg(dir, QString(name).replace('/', '_')));
     }
 };
 
@@ -86,76 +88,112 @@ struct BigPlot : OurPlot {
     std::vector<double> y;
     std::shared_ptr<model::Curve> curve;
 
-    explicit BigPlot(std::size_t n) : OurPlot(QSize(velobench::Width, velobench::Height)), y(velobench::noisySine(n))
+    explicit BigPlot(std::size_t n) : BigPlot(velobench::noisySine(n)) {}
+    explicit BigPlot(std::vector<double> values)
+        : OurPlot(QSize(velobench::Width, velobench::Height)), y(std::move(values))
     {
         curve = addCurve(plot, y);
-        plot.axis(AxisId::X).setRange({0, double(n - 1)});
+        plot.axis(AxisId::X).setRange({0, double(y.size() - 1)});
         plot.axis(AxisId::Y).setRange({-1.2, 1.2});
         layout();
     }
-    // Percent of pixels that differ from drawing every point.
-    void reportDifference(benchmark::State& state)
+    // How the picture differs from drawing every point, once per `key`.
+    void reportDifference(benchmark::State& state, const std::string& key)
     {
-        paint();
-        const QImage reduced = image.copy();
-        renderer.setDecimation(false);
-        paint();
-        const QImage every = image.copy();
-        renderer.setDecimation(true);
-        state.counters["differ_pct"] = velobench::differingPercent(reduced, every);
-        state.counters["visible_pct"] = velobench::differingPercent(reduced, every, 128);
+        velobench::reportDifference(state, key, [&] {
+            paint();
+            const QImage reduced = image.copy();
+            renderer.setDecimation(false);
+            paint();
+            const QImage every = image.copy();
+            renderer.setDecimation(true);
+            save(key.c_str());
+            return std::pair{reduced, every};
+        });
+    }
+    // One repaint after the X axis's range is set anew, between [first, last] and a range 1%
+    // wider on the left, as a pan or a zoom does.
+    void repaintLoop(benchmark::State& state, double first, double last)
+    {
+        bool wide = true;
+        for (auto _ : state) {
+            plot.axis(AxisId::X).setRange({wide ? first - 0.01 * (last - first) : first, last});
+            wide = !wide;
+            paint();
+            benchmark::DoNotOptimize(image.constBits());
+        }
     }
 };
 
-// After a pan nothing drawn before is reusable: every column is looked up again.
-void RepaintAfterPan(benchmark::State& state)
-{
-    BigPlot p(std::size_t(state.range(0)));
-    p.paint();
-    double step = 1;
-    for (auto _ : state) {
-        p.plot.pan(step, 0);
-        step = -step * 1.01;
-        p.paint();
-        benchmark::DoNotOptimize(p.image.constBits());
-    }
-}
-BENCHMARK(RepaintAfterPan)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+// What a repaint of the side-by-side draws: the pen's width, gaps in the data, the fill to zero.
+struct Look {
+    const char* name;
+    double pen = 1.0;
+    bool gaps = false;
+    bool filled = false;
+};
 
-void RepaintAfterZoom(benchmark::State& state)
-{
-    BigPlot p(std::size_t(state.range(0)));
-    p.paint();
-    bool in = true;
-    for (auto _ : state) {
-        p.plot.zoom(in ? 1.3 : 1 / 1.3, 430, 270);
-        in = !in;
-        p.paint();
-        benchmark::DoNotOptimize(p.image.constBits());
-    }
-}
-BENCHMARK(RepaintAfterZoom)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
-
-// differ_pct: pixels that differ at all from drawing every point; visible_pct: by more than half
-// of full scale in some channel.
-// (b) of the side-by-side: the X axis's range set anew, then one repaint.
-void Repaint(benchmark::State& state)
+// The whole curve in view, drawn anew after a change of the X axis's range.
+void RepaintCase(benchmark::State& state, Look look)
 {
     const std::size_t n = std::size_t(state.range(0));
-    BigPlot p(n);
-    p.reportDifference(state);
-    p.save(("repaint_" + std::to_string(n)).c_str());
+    BigPlot p(look.gaps ? velobench::noisySineWithGaps(n) : noisySine(n));
+    p.renderer.setCurvePenWidth(look.pen);
+    p.curve->data().setFillOutside(look.filled);
+    p.reportDifference(state, look.name + std::string("/") + std::to_string(n));
+    p.repaintLoop(state, 0, double(n - 1));
+}
+BENCHMARK_CAPTURE(RepaintCase, plain, Look{"Repaint"})->Name("Repaint")->Apply(velobench::sizes);
+BENCHMARK_CAPTURE(RepaintCase, pen2, Look{"RepaintPen2", 2.0})->Name("RepaintPen2")->Apply(velobench::sizes);
+// Gaps (every tenth point NaN) should cost no more than points; the fill to zero too.
+BENCHMARK_CAPTURE(RepaintCase, filled, Look{"RepaintFilled", 1.0, false, true})->Name("RepaintFilled")->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RepaintCase, gaps, Look{"RepaintGaps", 1.0, true})->Name("RepaintGaps")->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RepaintCase, gapsFilled, Look{"RepaintGapsFilled", 1.0, true, true})->Name("RepaintGapsFilled")->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// 1,000 of 10,000,000 points in view, drawn anew after a change of the X axis's range.
+void RepaintZoomed(benchmark::State& state)
+{
+    BigPlot p(velobench::ZoomedOf);
+    const auto [first, last] = velobench::zoomedRange();
+    p.plot.axis(AxisId::X).setRange({first, last});
+    p.reportDifference(state, "RepaintZoomed");
+    p.repaintLoop(state, first, last);
+}
+BENCHMARK(RepaintZoomed)->Unit(benchmark::kMillisecond);
+
+// The frame alone (no curve): repainted after a change of range (arg 1), which lays it out anew,
+// and after new data only (arg 0), when it is kept as it was.
+void Frame(benchmark::State& state)
+{
+    OurPlot p(QSize(velobench::Width, velobench::Height));
+    p.plot.axis(AxisId::X).setRange({0, 999});
+    p.plot.axis(AxisId::Y).setRange({-1.2, 1.2});
+    p.layout();
+    p.paint();
+    const bool rangeChanges = state.range(0) != 0;
     bool wide = true;
     for (auto _ : state) {
-        p.plot.axis(AxisId::X).setRange({wide ? -0.01 * double(n) : 0.0, double(n - 1)});
+        if (rangeChanges)
+            p.plot.axis(AxisId::X).setRange({wide ? -10.0 : 0.0, 999});
         wide = !wide;
         p.paint();
         benchmark::DoNotOptimize(p.image.constBits());
     }
 }
-BENCHMARK(Repaint)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// (a) of the side-by-side: new points through SetData (same count, storage reused), then one paint.
+// Filling the image once: what a paint of the whole control costs at the least.
+void Floor_Fill(benchmark::State& state)
+{
+    QImage image(velobench::Width, velobench::Height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::black);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(Floor_Fill)->Unit(benchmark::kMillisecond);
+
+// New points through SetData (same count, storage reused), then one paint.
 void NewData(benchmark::State& state)
 {
     const std::size_t n = std::size_t(state.range(0));
@@ -170,7 +208,44 @@ void NewData(benchmark::State& state)
         benchmark::DoNotOptimize(p.image.constBits());
     }
 }
-BENCHMARK(NewData)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(NewData)->Apply(velobench::sizes);
+
+// The floors the figures stand against: a bare antialiased polyline of 1,000 segments across the
+// image, and reading n doubles once.
+void Floor_Polyline(benchmark::State& state)
+{
+    QImage image(velobench::Width, velobench::Height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    const std::vector<double> y = noisySine(std::size_t(state.range(0)) + 1);
+    std::vector<QPointF> points;
+    for (std::size_t i = 0; i < y.size(); ++i)
+        points.emplace_back(double(i) * velobench::Width / double(y.size()), (1.0 - y[i]) * velobench::Height / 2);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 255, 0), 1.0));
+    painter.setClipRect(image.rect());  // the raster engine's fastest way to a polyline
+    for (auto _ : state) {
+        painter.drawPolyline(points.data(), int(points.size()));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(Floor_Polyline)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void Floor_Read(benchmark::State& state)
+{
+    const std::vector<double> y = noisySine(std::size_t(state.range(0)));
+    for (auto _ : state) {
+        double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        for (std::size_t i = 0; i + 4 <= y.size(); i += 4) {
+            s0 += y[i];
+            s1 += y[i + 1];
+            s2 += y[i + 2];
+            s3 += y[i + 3];
+        }
+        benchmark::DoNotOptimize(s0 + s1 + s2 + s3);
+    }
+}
+BENCHMARK(Floor_Read)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 // The curve alone with pens of 1 and 2 pixels: a line through 2,000 points, and a decimated one.
 void Pen(benchmark::State& state)

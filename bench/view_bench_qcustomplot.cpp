@@ -1,10 +1,14 @@
-// The same two measurements with QCustomPlot: a graph of the same noisy sine at the same size with
-// antialiasing, (a) new data and one replot, (b) an axis range change and one replot; differ_pct
-// and visible_pct compare its adaptive sampling with every point. Built into view_bench with
-// Debian's Qt 6 build, and on its own with the Qt 5 build (names then end in Qt5).
+// The side-by-side cases with QCustomPlot: a graph of the same noisy sine at the same size with
+// antialiasing. QCustomPlot keeps a key with every value (16 bytes a point; it has no uniform x),
+// so its figures are for explicit keys. Its new data goes through its fastest path: values written
+// in place into the graph's own container. Built into view_bench with Debian's Qt 6 build, and on
+// its own with the Qt 5 build (names then end in Qt5).
 #include "view_bench_common.h"
 
 #include <qcustomplot.h>
+
+#include <QApplication>
+#include <QResizeEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -20,68 +24,97 @@ namespace {
 struct PeerPlot {
     QCustomPlot plot;
     QCPGraph* graph;
-    QVector<double> keys;
-    QVector<double> values;
+    std::size_t n;
 
-    explicit PeerPlot(std::size_t n)
+    explicit PeerPlot(std::size_t count, double pen = 1.0) : n(count)
     {
+        // A hidden widget's resize() delivers no resize event, and the plot would paint at its
+        // initial 640 × 480: the event is sent by hand.
+        const QSize old = plot.size();
         plot.resize(velobench::Width, velobench::Height);
+        QResizeEvent resized(plot.size(), old);
+        QApplication::sendEvent(&plot, &resized);
         graph = plot.addGraph();
-        graph->setPen(QPen(QColor(255, 255, 0), 1.0));
+        graph->setPen(QPen(QColor(255, 255, 0), pen));
         graph->setAntialiased(true);
         plot.setBackground(QBrush(Qt::black));
-        keys.resize(qsizetype(n));
-        const std::vector<double> y = velobench::noisySine(n);
-        values = QVector<double>(y.begin(), y.end());
-        for (std::size_t i = 0; i < n; ++i)
-            keys[qsizetype(i)] = double(i);
-        graph->setData(keys, values, true);
+        setValues(velobench::noisySine(n));
         plot.xAxis->setRange(0, double(n - 1));
         plot.yAxis->setRange(-1.2, 1.2);
         plot.replot();
     }
-    QImage image() { return plot.toPixmap(velobench::Width, velobench::Height).toImage(); }
-    void reportDifference(benchmark::State& state)
+    // New values in place: the keys stay, nothing is allocated.
+    void setValues(const std::vector<double>& y)
     {
-        const QImage sampled = image();
-        graph->setAdaptiveSampling(false);
-        const QImage every = image();
-        graph->setAdaptiveSampling(true);
-        state.counters["differ_pct"] = velobench::differingPercent(sampled, every);
-        state.counters["visible_pct"] = velobench::differingPercent(sampled, every, 128);
-        if (const char* dir = std::getenv("VELO_BENCH_PNG"))
-            sampled.save(QString("%1/qcustomplot%2_%3.png").arg(dir).arg(QT_VERSION_MAJOR).arg(keys.size()));
+        QCPGraphDataContainer& data = *graph->data();
+        if (std::size_t(data.size()) != y.size()) {
+            QVector<QCPGraphData> points(qsizetype(y.size()));
+            for (std::size_t i = 0; i < y.size(); ++i)
+                points[qsizetype(i)] = QCPGraphData(double(i), y[i]);
+            data.set(points, true);
+            return;
+        }
+        std::size_t i = 0;
+        for (auto it = data.begin(); it != data.end(); ++it)
+            it->value = y[i++];
+    }
+    QImage image() { return plot.toPixmap(velobench::Width, velobench::Height).toImage(); }
+    void reportDifference(benchmark::State& state, const std::string& key)
+    {
+        velobench::reportDifference(state, key, [&] {
+            const QImage sampled = image();
+            graph->setAdaptiveSampling(false);
+            const QImage every = image();
+            graph->setAdaptiveSampling(true);
+            if (const char* dir = std::getenv("VELO_BENCH_PNG"))
+                sampled.save(QString("%1/%2.png").arg(dir, QString::fromStdString(key).replace('/', '_')));
+            return std::pair{sampled, every};
+        });
+    }
+    void repaintLoop(benchmark::State& state, double first, double last)
+    {
+        bool wide = true;
+        for (auto _ : state) {
+            plot.xAxis->setRange(wide ? first - 0.01 * (last - first) : first, last);
+            wide = !wide;
+            plot.replot();
+        }
     }
 };
 
-void Repaint_QCustomPlot(benchmark::State& state)
+void RepaintCase(benchmark::State& state, const char* name, double pen)
 {
     const std::size_t n = std::size_t(state.range(0));
-    PeerPlot p(n);
-    p.reportDifference(state);
-    bool wide = true;
-    for (auto _ : state) {
-        p.plot.xAxis->setRange(wide ? -0.01 * double(n) : 0.0, double(n - 1));
-        wide = !wide;
-        p.plot.replot();
-    }
+    PeerPlot p(n, pen);
+    p.reportDifference(state, name + std::to_string(n));
+    p.repaintLoop(state, 0, double(n - 1));
 }
-BENCHMARK(Repaint_QCustomPlot)->Name("Repaint_QCustomPlot" VELO_PEER_SUFFIX)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RepaintCase, plain, "Repaint_QCustomPlot" VELO_PEER_SUFFIX "/", 1.0)->Name("Repaint_QCustomPlot" VELO_PEER_SUFFIX)->Apply(velobench::sizes);
+BENCHMARK_CAPTURE(RepaintCase, pen2, "RepaintPen2_QCustomPlot" VELO_PEER_SUFFIX "/", 2.0)->Name("RepaintPen2_QCustomPlot" VELO_PEER_SUFFIX)->Apply(velobench::sizes);
+
+void RepaintZoomed_QCustomPlot(benchmark::State& state)
+{
+    PeerPlot p(velobench::ZoomedOf);
+    const auto [first, last] = velobench::zoomedRange();
+    p.plot.xAxis->setRange(first, last);
+    p.reportDifference(state, "RepaintZoomed_QCustomPlot" VELO_PEER_SUFFIX);
+    p.repaintLoop(state, first, last);
+}
+BENCHMARK(RepaintZoomed_QCustomPlot)->Name("RepaintZoomed_QCustomPlot" VELO_PEER_SUFFIX)->Unit(benchmark::kMillisecond);
 
 void NewData_QCustomPlot(benchmark::State& state)
 {
     const std::size_t n = std::size_t(state.range(0));
     PeerPlot p(n);
-    const std::vector<double> y = velobench::noisySine(n, 2);
-    const QVector<double> other(y.begin(), y.end());
-    const QVector<double> first = p.values;
+    const std::vector<double> first = velobench::noisySine(n);
+    const std::vector<double> other = velobench::noisySine(n, 2);
     bool flip = false;
     for (auto _ : state) {
-        p.graph->setData(p.keys, flip ? first : other, true);
+        p.setValues(flip ? first : other);
         flip = !flip;
         p.plot.replot();
     }
 }
-BENCHMARK(NewData_QCustomPlot)->Name("NewData_QCustomPlot" VELO_PEER_SUFFIX)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(NewData_QCustomPlot)->Name("NewData_QCustomPlot" VELO_PEER_SUFFIX)->Apply(velobench::sizes);
 
 } // namespace

@@ -125,14 +125,34 @@ TEST(PlotWidget, MeasuringDragRaisesBothDataPointsAndShowsTheAnswer)
     f.mouse(QEvent::MouseButtonRelease, b, Qt::RightButton, Qt::NoButton);
     EXPECT_TRUE(f.widget.measurement().shown);  // stays to be read
 
-    // Without a handler the readout is the distance in data units.
+    // Without a handler the readout is the control's own.
     WidgetFixture g;
     g.widget.setEventSink(nullptr);
     g.mouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
     g.mouse(QEvent::MouseMove, {130, 140}, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
-    const double dx = g.widget.plot()->pixelToValue(AxisId::X, 130) - g.widget.plot()->pixelToValue(AxisId::X, 100);
-    const double dy = g.widget.plot()->pixelToValue(AxisId::Y, 140) - g.widget.plot()->pixelToValue(AxisId::Y, 100);
-    EXPECT_NEAR(g.widget.measurement().text.toDouble(), std::hypot(dx, dy), std::hypot(dx, dy) * 1e-5);
+    const QPointF from(g.widget.plot()->pixelToValue(AxisId::X, 100), g.widget.plot()->pixelToValue(AxisId::Y, 100));
+    const QPointF to(g.widget.plot()->pixelToValue(AxisId::X, 130), g.widget.plot()->pixelToValue(AxisId::Y, 140));
+    EXPECT_EQ(g.widget.measurement().text, view::defaultReadout(*g.widget.plot(), from, to));
+}
+
+// The control's own readout: the differences in the axes' units, and the distance only where one
+// data unit is as long on both axes.
+TEST(PlotWidget, DefaultReadoutGivesTheDistanceOnlyAtOneScale)
+{
+    model::Plot plot;
+    plot.setPlotArea({0, 0, 100, 100});
+    plot.axis(AxisId::X).setRange({0, 10});
+    plot.axis(AxisId::Y).setRange({0, 10});
+    plot.texts().item(7).setText("s");
+    plot.texts().item(8).setText("V");
+    const QPointF a(1, 2), b(4, 6);
+    EXPECT_EQ(view::defaultReadout(plot, a, b).toStdString(), "\u0394x = 3 s, \u0394y = 4 V");
+    plot.bitmapMode().setOn(true);
+    EXPECT_EQ(view::defaultReadout(plot, a, b).toStdString(), "\u0394x = 3 s, \u0394y = 4 V, distance = 5 s");
+    plot.axis(AxisId::Y).setRange({0, 20});  // one unit of y is half as long as one of x
+    EXPECT_EQ(view::defaultReadout(plot, a, b).toStdString(), "\u0394x = 3 s, \u0394y = 4 V");
+    plot.texts().item(8).setVisible(false);
+    EXPECT_EQ(view::defaultReadout(plot, a, b).toStdString(), "\u0394x = 3 s, \u0394y = 4");
 }
 
 TEST(PlotWidget, BitmapModeRaisesSettingChangedOnlyForTheUser)

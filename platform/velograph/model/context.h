@@ -28,6 +28,8 @@ public:
     void setHandler(std::function<void(Change)> handler) { handler_ = std::move(handler); }
     // Counts every change since the plot was made.
     std::uint64_t revision() const { return revision_; }
+    // Counts every change but new points: what surrounds the data stays as it was while this does.
+    std::uint64_t frameRevision() const { return frameRevision_; }
     // The next number in creation order (curves and limits share one sequence).
     std::uint64_t nextOrder() { return order_++; }
 
@@ -45,6 +47,8 @@ public:
     void notify(Change change)
     {
         ++revision_;
+        if (change != Change::Data)
+            ++frameRevision_;
         if (handler_)
             handler_(change);
     }
@@ -52,6 +56,7 @@ public:
 private:
     std::function<void(Change)> handler_;
     std::uint64_t revision_ = 0;
+    std::uint64_t frameRevision_ = 0;
     std::uint64_t order_ = 0;
 };
 

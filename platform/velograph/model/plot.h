@@ -79,6 +79,8 @@ public:
 
     // Counts every change to the plot.
     std::uint64_t revision() const { return context_->revision(); }
+    // Counts every change but new points of curves and limits.
+    std::uint64_t frameRevision() const { return context_->frameRevision(); }
     // Called after every change (the view repaints); one handler, replaced by the next call.
     void setChangeHandler(std::function<void(Change)> handler);
     // Where pictures come from; supplied by the view.

@@ -1,5 +1,6 @@
 #include "axis_item.h"
 
+#include "shaped_texts.h"
 #include "tick_label.h"
 
 #include <QFontMetricsF>
@@ -25,13 +26,14 @@ AxisLabels labelsAt(double lo, double hi, double step, AxisSide side, const QStr
     out.font = font;
     out.ticks = ticksAt(lo, hi, step);
     const QFontMetricsF metrics(font);
+    ShapedTexts& texts = ShapedTexts::shared();
     for (double v : out.ticks.major) {
         QStringList lines = tickLabelLines(format, tickValueText(v, step), suffix);
         if (side == AxisSide::Bottom) {
             out.extent = std::max(out.extent, metrics.lineSpacing() * double(lines.size()));
         } else {
             for (const QString& l : lines)
-                out.extent = std::max(out.extent, metrics.horizontalAdvance(l));
+                out.extent = std::max(out.extent, texts.width(font, l));
         }
         out.labels.push_back(std::move(lines));
     }
@@ -39,13 +41,13 @@ AxisLabels labelsAt(double lo, double hi, double step, AxisSide side, const QStr
 }
 
 // The size of a label along the axis.
-double along(const QStringList& lines, AxisSide side, const QFontMetricsF& metrics)
+double along(const QStringList& lines, AxisSide side, const QFont& font, const QFontMetricsF& metrics)
 {
     if (side != AxisSide::Bottom)
         return metrics.lineSpacing() * double(lines.size());
     double w = 0;
     for (const QString& l : lines)
-        w = std::max(w, metrics.horizontalAdvance(l));
+        w = std::max(w, ShapedTexts::shared().width(font, l));
     return w;
 }
 } // namespace
@@ -57,7 +59,7 @@ AxisLabels axisLabels(double lo, double hi, double pixels, AxisSide side, const 
     pixels = std::max(pixels, 1.0);
     const QFontMetricsF metrics(font);
     // A first guess from the smallest likely label, then larger steps until neighbours keep clear.
-    const double guess = side == AxisSide::Bottom ? metrics.horizontalAdvance(QStringLiteral("0.0")) : metrics.lineSpacing();
+    const double guess = side == AxisSide::Bottom ? ShapedTexts::shared().width(font, QStringLiteral("0.0")) : metrics.lineSpacing();
     double step = niceStep(span, std::max(1, int(pixels / (guess + LabelSpacing))));
     AxisLabels best;
     for (int tries = 0; tries < MaxTries && step > 0; ++tries, step = nextNiceStep(step)) {
@@ -65,7 +67,7 @@ AxisLabels axisLabels(double lo, double hi, double pixels, AxisSide side, const 
         const double stepPixels = pixels * step / span;
         bool clear = true;
         for (std::size_t i = 0; i + 1 < labels.labels.size() && clear; ++i) {
-            const double need = (along(labels.labels[i], side, metrics) + along(labels.labels[i + 1], side, metrics)) / 2;
+            const double need = (along(labels.labels[i], side, font, metrics) + along(labels.labels[i + 1], side, font, metrics)) / 2;
             clear = need + LabelSpacing <= stepPixels;
         }
         clear = clear && stepPixels >= MinTickDistance;
@@ -80,13 +82,33 @@ AxisLabels axisLabels(double lo, double hi, double pixels, AxisSide side, const 
 
 AxisItem::AxisItem(AxisSide side, const AxisLabels& labels, QColor color) : side_(side), labels_(labels), color_(color) {}
 
+std::vector<QLineF> AxisItem::ticks(const ScaleMap& x, const ScaleMap& y, QRectF area) const
+{
+    std::vector<QLineF> out;
+    const ScaleMap& map = side_ == AxisSide::Bottom ? x : y;
+    const bool left = side_ == AxisSide::Left;
+    const double edge = side_ == AxisSide::Bottom ? area.bottom() : left ? area.left() : area.right();
+    for (double v : labels_.ticks.major) {
+        const double p = map.toPixel(v);
+        if (!std::isfinite(p))
+            continue;
+        if (side_ == AxisSide::Bottom)
+            out.emplace_back(QPointF(p, edge), QPointF(p, edge + TickLength));
+        else
+            out.emplace_back(QPointF(edge, p), QPointF(left ? edge - TickLength : edge + TickLength, p));
+    }
+    return out;
+}
+
 void AxisItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(color_, 1.0));
-    painter.setFont(labels_.font);
+    const std::vector<QLineF> tickLines = ticks(x, y, area);
+    painter.drawLines(tickLines.data(), int(tickLines.size()));
     const QFontMetricsF metrics(labels_.font);
+    ShapedTexts& texts = ShapedTexts::shared();
     const ScaleMap& map = side_ == AxisSide::Bottom ? x : y;
     const double lineHeight = metrics.lineSpacing();
     for (std::size_t i = 0; i < labels_.ticks.major.size(); ++i) {
@@ -95,22 +117,20 @@ void AxisItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRe
             continue;
         const QStringList& lines = labels_.labels[i];
         if (side_ == AxisSide::Bottom) {
-            painter.drawLine(QPointF(p, area.bottom()), QPointF(p, area.bottom() + TickLength));
             double top = area.bottom() + TickLength + LabelGap;
             for (const QString& l : lines) {
-                const double w = metrics.horizontalAdvance(l);
-                painter.drawText(QPointF(p - w / 2, top + metrics.ascent()), l);
+                const double w = texts.width(labels_.font, l);
+                texts.draw(painter, QPointF(p - w / 2, top + metrics.ascent()), labels_.font, l);
                 top += lineHeight;
             }
         } else {
             const bool left = side_ == AxisSide::Left;
             const double edge = left ? area.left() : area.right();
-            painter.drawLine(QPointF(edge, p), QPointF(left ? edge - TickLength : edge + TickLength, p));
             double top = p - lineHeight * double(lines.size()) / 2;
             for (const QString& l : lines) {
-                const double w = metrics.horizontalAdvance(l);
+                const double w = texts.width(labels_.font, l);
                 const double at = left ? edge - TickLength - LabelGap - w : edge + TickLength + LabelGap;
-                painter.drawText(QPointF(at, top + metrics.ascent()), l);
+                texts.draw(painter, QPointF(at, top + metrics.ascent()), labels_.font, l);
                 top += lineHeight;
             }
         }
@@ -157,8 +177,20 @@ void GridItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRe
         painter.setPen(pen);
         painter.drawLines(minor.data(), int(minor.size()));
     }
-    painter.setPen(QPen(color_, 1.0));
-    painter.drawLines(major.data(), int(major.size()));
+    const bool whole = area == area.toAlignedRect().toRectF();
+    if (whole && painter.worldTransform().isIdentity() && pixelRatioOf(painter) == 1.0) {
+        // An aliased one-pixel line at p lights row (or column) floor(p); as filled rectangles the
+        // same pixels cost half the time.
+        for (const QLineF& l : major) {
+            const bool upright = l.x1() == l.x2();
+            const QRectF r = upright ? QRectF(std::floor(l.x1()), area.top(), 1.0, area.height())
+                                     : QRectF(area.left(), std::floor(l.y1()), area.width(), 1.0);
+            painter.fillRect(r, color_);
+        }
+    } else {
+        painter.setPen(QPen(color_, 1.0));
+        painter.drawLines(major.data(), int(major.size()));
+    }
     painter.restore();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,8 @@ public:
     AxisItem(AxisSide side, const AxisLabels& labels, QColor color);
 
     void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
+    // The ticks alone, as draw() strokes them (aliased, one pixel, in the axis's colour).
+    std::vector<QLineF> ticks(const ScaleMap& x, const ScaleMap& y, QRectF area) const;
 
 private:
     AxisSide side_;

@@ -82,8 +82,13 @@ public:
         const auto* plot = static_cast<const PlotWidget*>(widget());
         if (t == QAccessible::Name && plot->accessibleName().isEmpty())
             return accessibleName(*plot->plot());
-        if (t == QAccessible::Description && plot->accessibleDescription().isEmpty())
+        if (t == QAccessible::Description && plot->accessibleDescription().isEmpty()) {
+            // The readout of a measuring line is drawn only in pixels: say it too.
+            const Measurement& m = plot->measurement();
+            if (m.shown && !m.text.isEmpty())
+                return accessibleDescription(*plot->plot()) + QStringLiteral(" Measuring: %1.").arg(m.text);
             return accessibleDescription(*plot->plot());
+        }
         return QAccessibleWidget::text(t);
     }
 };

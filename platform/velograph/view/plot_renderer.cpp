@@ -4,10 +4,12 @@
 #include "color_resolution.h"
 #include "curve_item.h"
 #include "fonts.h"
+#include "frame_cache.h"
 #include "limit_item.h"
 #include "marker_layer.h"
 #include "outside_marks.h"
 #include "picture_item.h"
+#include "shaped_texts.h"
 
 #include "velograph/model/verdict.h"
 
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -100,7 +103,7 @@ model::PlotArea areaFor(const model::Plot& plot, QSizeF size, const Frame& f)
     const double left = Gap + (yTitle > 0 ? yTitle + Gap : 0) + f.y.extent + LabelGap + TickLength;
     // Without Y1 the right margin leaves room for half of the last X label.
     const double right = f.y1Shown ? Gap + (y1Title > 0 ? y1Title + Gap : 0) + f.y1.extent + LabelGap + TickLength
-                                   : Gap + QFontMetricsF(f.x.font).horizontalAdvance(QStringLiteral("00000")) / 2;
+                                   : Gap + ShapedTexts::shared().width(f.x.font, QStringLiteral("00000")) / 2;
     model::PlotArea a;
     a.left = std::round(left);
     a.top = std::round(top);
@@ -114,11 +117,11 @@ void drawText(QPainter& p, const QString& text, const QFont& font, QPointF centr
     if (text.isEmpty())
         return;
     const QFontMetricsF m(font);
+    ShapedTexts& texts = ShapedTexts::shared();
     p.save();
     p.translate(centre);
     p.rotate(angle);
-    p.setFont(font);
-    p.drawText(QPointF(-m.horizontalAdvance(text) / 2, (m.ascent() - m.descent()) / 2), text);
+    texts.draw(p, QPointF(-texts.width(font, text) / 2, (m.ascent() - m.descent()) / 2), font, text);
     p.restore();
 }
 
@@ -191,6 +194,124 @@ void PlotRenderer::prune()
     std::erase_if(outside_, [](const auto& e) { return e.second.curve.expired(); });
 }
 
+namespace {
+// The parts of the frame drawn under the data: the background around the plot area, the area,
+// and (after the pictures, when there are any) the grid.
+struct FramePainter {
+    const model::Plot& plot;
+    QSizeF size;
+    QRectF area;
+    const ScaleMap& x;
+    const ScaleMap& y;
+    std::array<QColor, 5> colours;  // Background .. Texts
+
+    void under(QPainter& painter, const Frame& frame, bool withPictures) const
+    {
+        // Each pixel filled once: the frame around the plot area, then the area.
+        const QColor background = colours[Background];
+        const QRectF inner = area.intersected(QRectF(QPointF(0, 0), size));
+        painter.fillRect(QRectF(0, 0, size.width(), inner.top()), background);
+        painter.fillRect(QRectF(0, inner.bottom(), size.width(), size.height() - inner.bottom()), background);
+        painter.fillRect(QRectF(0, inner.top(), inner.left(), inner.height()), background);
+        painter.fillRect(QRectF(inner.right(), inner.top(), size.width() - inner.right(), inner.height()), background);
+        painter.fillRect(area, colours[PlotArea]);
+
+        // Pictures under everything else.
+        if (withPictures)
+            for (const model::Picture& pic : plot.pictures().pictures())
+                if (const auto* image = static_cast<const QImage*>(pic.image.get()))
+                    PictureItem(pic, *image).draw(painter, x, y, area);
+
+        GridItem(frame.x.ticks, plot.axis(AxisId::X).grid(), frame.y.ticks, plot.axis(AxisId::Y).grid(), colours[Grid])
+            .draw(painter, x, y, area);
+    }
+
+    // The border, and with `ticks` the axes' ticks as well, which touch the plot area's edge.
+    void border(QPainter& painter, const std::vector<QLineF>& ticks = {}) const
+    {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(colours[Axes], 1.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(-0.5, -0.5, 0.5, 0.5));
+        painter.drawLines(ticks.data(), int(ticks.size()));
+        painter.restore();
+    }
+    std::vector<QLineF> ticks(const Frame& frame) const
+    {
+        const QColor axes = colours[Axes];
+        std::vector<QLineF> all = AxisItem(AxisSide::Bottom, frame.x, axes).ticks(x, y, area);
+        const std::vector<QLineF> left = AxisItem(AxisSide::Left, frame.y, axes).ticks(x, y, area);
+        all.insert(all.end(), left.begin(), left.end());
+        if (frame.y1Shown) {
+            const std::vector<QLineF> right = AxisItem(AxisSide::Right, frame.y1, axes).ticks(x, plot.scaleMap(AxisId::Y1), area);
+            all.insert(all.end(), right.begin(), right.end());
+        }
+        return all;
+    }
+
+    // The parts drawn over the data: border, axes, titles and footnotes.
+    void over(QPainter& painter, const Frame& frame) const
+    {
+        border(painter);
+        const QColor axes = colours[Axes];
+        AxisItem(AxisSide::Bottom, frame.x, axes).draw(painter, x, y, area);
+        AxisItem(AxisSide::Left, frame.y, axes).draw(painter, x, y, area);
+        if (frame.y1Shown)
+            AxisItem(AxisSide::Right, frame.y1, axes).draw(painter, x, plot.scaleMap(AxisId::Y1), area);
+
+        painter.save();
+        painter.setPen(colours[Texts]);
+        const model::TextList& t = plot.texts();
+        const QFont titleFont = fontFor(t.item(Title));
+        drawText(painter, shown(plot, Title), titleFont,
+            QPointF(area.center().x(), Gap + QFontMetricsF(titleFont).height() / 2), 0);
+        const QFont xFont = fontFor(t.item(XTitle));
+        const double xTitleTop = area.bottom() + TickLength + LabelGap + frame.x.extent + Gap;
+        drawText(painter, axisTitle(plot, 0), xFont, QPointF(area.center().x(), xTitleTop + QFontMetricsF(xFont).height() / 2), 0);
+        const QFont yFont = fontFor(t.item(YTitle));
+        drawText(painter, axisTitle(plot, 1), yFont, QPointF(Gap + QFontMetricsF(yFont).height() / 2, area.center().y()), -90);
+        if (frame.y1Shown) {
+            const QFont y1Font = fontFor(t.item(Y1Title));
+            drawText(painter, axisTitle(plot, 2), y1Font,
+                QPointF(size.width() - Gap - QFontMetricsF(y1Font).height() / 2, area.center().y()), 90);
+        }
+        for (int k = 0; k < 3; ++k) {
+            const QString text = shown(plot, FootLeft + std::size_t(k));
+            if (text.isEmpty())
+                continue;
+            const QFont f = fontFor(t.item(FootLeft + std::size_t(k)));
+            const QFontMetricsF m(f);
+            const double base = size.height() - Gap - m.descent();
+            const double w = ShapedTexts::shared().width(f, text);
+            const double left = k == 0 ? Gap : k == 1 ? (size.width() - w) / 2 : size.width() - Gap - w;
+            ShapedTexts::shared().draw(painter, QPointF(left, base), f, text);
+        }
+        painter.restore();
+    }
+};
+
+// The format of a picture that the painter's device copies without converting, or Invalid when
+// the device is not drawn by the raster engine (a printer, a recording) or the painter transforms.
+QImage::Format copyableFormat(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    if (!device || !painter.worldTransform().isIdentity() || painter.hasClipping())
+        return QImage::Format_Invalid;
+    switch (device->devType()) {
+    case QInternal::Image: {
+        const QImage::Format f = static_cast<const QImage*>(device)->format();
+        return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied ? f : QImage::Format_Invalid;
+    }
+    case QInternal::Widget:
+    case QInternal::Pixmap:
+        return QImage::Format_ARGB32_Premultiplied;
+    default:
+        return QImage::Format_Invalid;
+    }
+}
+} // namespace
+
 void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size, const QPalette& palette,
     const Measurement& measurement)
 {
@@ -201,25 +322,54 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
     const ScaleMap x = plot.scaleMap(AxisId::X);
     const ScaleMap y = plot.scaleMap(AxisId::Y);
     const QColor plotColour = colour(PlotArea);
+    const FramePainter framePainter{plot, size, area, x, y,
+        {colour(Background), plotColour, colour(Axes), colour(Grid), colour(Texts)}};
 
-    // Each pixel filled once: the frame around the plot area, then the area.
-    const QColor background = colour(Background);
-    const QRectF whole(QPointF(0, 0), size);
-    const QRectF inner = area.intersected(whole);
-    painter.fillRect(QRectF(0, 0, size.width(), inner.top()), background);
-    painter.fillRect(QRectF(0, inner.bottom(), size.width(), size.height() - inner.bottom()), background);
-    painter.fillRect(QRectF(0, inner.top(), inner.left(), inner.height()), background);
-    painter.fillRect(QRectF(inner.right(), inner.top(), size.width() - inner.right(), inner.height()), background);
-    painter.fillRect(area, plotColour);
-
-    // Pictures under everything else.
-    for (const model::Picture& pic : plot.pictures().pictures())
-        if (const auto* image = static_cast<const QImage*>(pic.image.get()))
-            PictureItem(pic, *image).draw(painter, x, y, area);
-
-    const Frame frame = frameFor(plot, area.width(), area.height());
-    GridItem(frame.x.ticks, plot.axis(AxisId::X).grid(), frame.y.ticks, plot.axis(AxisId::Y).grid(), colour(Grid))
-        .draw(painter, x, y, area);
+    // Without pictures (which lie between the area and the grid) the whole frame is one picture,
+    // drawn anew only when something but the data changed.
+    const QImage::Format format = frameCaching_ && plot.pictures().pictures().empty() ? copyableFormat(painter) : QImage::Format_Invalid;
+    const FramePicture* picture = nullptr;
+    if (format != QImage::Format_Invalid) {
+        const double ratio = pixelRatioOf(painter);
+        FrameKey key;
+        key.plot = &plot;
+        key.revision = plot.frameRevision();
+        key.devicePixels = QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
+        key.pixelRatio = ratio;
+        key.format = format;
+        for (std::size_t k = 0; k < key.colours.size(); ++k)
+            key.colours[k] = framePainter.colours[k].rgba();
+        for (int axis = 0; axis < 3; ++axis) {
+            const model::ScaleMap m = plot.scaleMap(AxisId(axis));
+            const std::array<double, 4> ends{m.v0(), m.v1(), m.p0(), m.p1()};
+            std::copy(ends.begin(), ends.end(), key.maps.begin() + 4 * axis);
+        }
+        key.area = {pa.left, pa.top, pa.width, pa.height};
+        picture = frameCache_.picture(key, [&](FramePicture& fresh) {
+            fresh.image.fill(framePainter.colours[Background]);
+            QPainter p(&fresh.image);
+            const Frame frame = frameFor(plot, area.width(), area.height());
+            framePainter.under(p, frame, false);
+            framePainter.over(p, frame);
+            fresh.ticks = framePainter.ticks(frame);
+        });
+    } else {
+        frameCache_.clear();
+    }
+    const bool cached = picture != nullptr;
+    // A clip that covers the whole control changes nothing drawn, but takes the raster engine's
+    // faster way for lines and rectangles (a third of the time for the border).
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(0, 0), size), Qt::IntersectClip);
+    if (cached) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPointF(0, 0), picture->image);
+        painter.restore();
+    }
+    const Frame frame = cached ? Frame{} : frameFor(plot, area.width(), area.height());
+    if (!cached)
+        framePainter.under(painter, frame, true);
 
     // Curves, limits and tolerance bands, by level.
     std::vector<Layered> layers;
@@ -258,9 +408,10 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
     addBand(plot.limits());
     addLimits(plot.limits(), nullptr);
     for (const auto& c : plot.curves().curves()) {
-        layers.push_back({c->data().level(), c->data().order(), false,
-            std::make_unique<CurveItem>(c->data(), resolveColor(c->data().color().value(), palette),
-                pyramidFor(c->dataHandle()), antialiased_)});
+        auto curve = std::make_unique<CurveItem>(c->data(), resolveColor(c->data().color().value(), palette),
+            pyramidFor(c->dataHandle()), antialiased_);
+        curve->setPenWidth(curvePenWidth_);
+        layers.push_back({c->data().level(), c->data().order(), false, std::move(curve)});
         addBand(c->limits());
         addLimits(c->limits(), c.get());
     }
@@ -281,50 +432,15 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
 
     MarkerLayer(plot.markers(), palette, plotColour).draw(painter, x, y, area);
 
-    // The frame: border, axes, texts.
-    const QColor axes = colour(Axes);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(axes, 1.0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area.adjusted(-0.5, -0.5, 0.5, 0.5));
-    painter.restore();
-    AxisItem(AxisSide::Bottom, frame.x, axes).draw(painter, x, y, area);
-    AxisItem(AxisSide::Left, frame.y, axes).draw(painter, x, y, area);
-    if (frame.y1Shown)
-        AxisItem(AxisSide::Right, frame.y1, axes).draw(painter, x, plot.scaleMap(AxisId::Y1), area);
+    // The frame over the data; from the picture, only the border and the ticks need drawing again,
+    // as the rest lies clear of the plot area that the data is clipped to.
+    if (cached)
+        framePainter.border(painter, picture->ticks);
+    else
+        framePainter.over(painter, frame);
 
-    painter.save();
-    painter.setPen(colour(Texts));
-    const model::TextList& t = plot.texts();
-    const QFont titleFont = fontFor(t.item(Title));
-    drawText(painter, shown(plot, Title), titleFont,
-        QPointF(area.center().x(), Gap + QFontMetricsF(titleFont).height() / 2), 0);
-    const QFont xFont = fontFor(t.item(XTitle));
-    const double xTitleTop = area.bottom() + TickLength + LabelGap + frame.x.extent + Gap;
-    drawText(painter, axisTitle(plot, 0), xFont, QPointF(area.center().x(), xTitleTop + QFontMetricsF(xFont).height() / 2), 0);
-    const QFont yFont = fontFor(t.item(YTitle));
-    drawText(painter, axisTitle(plot, 1), yFont, QPointF(Gap + QFontMetricsF(yFont).height() / 2, area.center().y()), -90);
-    if (frame.y1Shown) {
-        const QFont y1Font = fontFor(t.item(Y1Title));
-        drawText(painter, axisTitle(plot, 2), y1Font,
-            QPointF(size.width() - Gap - QFontMetricsF(y1Font).height() / 2, area.center().y()), 90);
-    }
-    for (int k = 0; k < 3; ++k) {
-        const QString text = shown(plot, FootLeft + std::size_t(k));
-        if (text.isEmpty())
-            continue;
-        const QFont f = fontFor(t.item(FootLeft + std::size_t(k)));
-        const QFontMetricsF m(f);
-        painter.setFont(f);
-        const double base = size.height() - Gap - m.descent();
-        const double w = m.horizontalAdvance(text);
-        const double left = k == 0 ? Gap : k == 1 ? (size.width() - w) / 2 : size.width() - Gap - w;
-        painter.drawText(QPointF(left, base), text);
-    }
+    MeasureItem(measurement, colour(Measure), plotColour, fontFor(plot.texts().item(FootLeft))).draw(painter, x, y, area);
     painter.restore();
-
-    MeasureItem(measurement, colour(Measure), plotColour, fontFor(t.item(FootLeft))).draw(painter, x, y, area);
 }
 
 } // namespace velograph::view

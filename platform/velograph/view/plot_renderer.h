@@ -1,8 +1,10 @@
 #pragma once
 // Paints a whole plot: frame, pictures, grid, curves, limits and bands by level, marks of points
 // outside their limits, markers, axes, texts and the measuring line. Keeps between paints what
-// can be kept: each curve's min/max pyramid and the verdict marks, by the data's revision.
+// can be kept: each curve's min/max pyramid and the verdict marks, by the data's revision, and
+// the frame as a picture while only data changes.
 
+#include "frame_cache.h"
 #include "measure_item.h"
 #include "min_max_pyramid.h"
 
@@ -37,6 +39,11 @@ public:
     void setAntialiased(bool on) { antialiased_ = on; }
     // Decimation through the pyramids; on by default (off draws every point, for comparison).
     void setDecimation(bool on) { decimation_ = on; }
+    // Pen width of every curve's line, logical pixels; 1 by default.
+    void setCurvePenWidth(double width) { curvePenWidth_ = width; }
+    // Keeping the frame as a picture between paints; on by default (off draws it every time, for
+    // comparison).
+    void setFrameCaching(bool on) { frameCaching_ = on; }
 
 private:
     struct CurveCache {
@@ -59,6 +66,9 @@ private:
     std::unordered_map<const model::Curve*, OutsideCache> outside_;
     bool antialiased_ = true;
     bool decimation_ = true;
+    FrameCache frameCache_;
+    double curvePenWidth_ = 1.0;
+    bool frameCaching_ = true;
 };
 
 } // namespace velograph::view

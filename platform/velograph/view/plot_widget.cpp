@@ -118,11 +118,17 @@ void PlotWidget::onChange(model::Change change)
     case Change::Data:
         break;
     }
-    // Data, verdicts, texts and ranges are in the description; a screen reader hears of them
-    // at most a few times a second however fast the data comes.
-    if (change != Change::Ticker && QAccessible::isActive() && !accessibilityTimer_.isActive())
-        accessibilityTimer_.start();
+    if (change != Change::Ticker)
+        tellScreenReaders();
     update();
+}
+
+void PlotWidget::tellScreenReaders()
+{
+    // Data, verdicts, texts, ranges and the measuring readout are in the description; a screen
+    // reader hears of them at most a few times a second however fast they change.
+    if (QAccessible::isActive() && !accessibilityTimer_.isActive())
+        accessibilityTimer_.start();
 }
 
 namespace {
@@ -240,13 +246,13 @@ void PlotWidget::carryOut(const Action& a)
         measurement_.from = from;
         measurement_.to = to;
         measurement_.shown = true;
-        // Without a handler the readout is the distance in data units.
+        // A handler may word the readout; without one it is the control's own.
         event::DistanceTextArgs e{.button = std::int32_t(a.button), .shift = std::int32_t(a.shift),
             .x1 = from.x(), .x2 = to.x(), .y1 = from.y(), .y2 = to.y(), .px = pixel(a.to.x()),
-            .py = pixel(a.to.y()),
-            .text = QString::number(std::hypot(to.x() - from.x(), to.y() - from.y()), 'g', 6).toStdString()};
+            .py = pixel(a.to.y()), .text = defaultReadout(*plot_, from, to).toStdString()};
         raise(e);
         measurement_.text = QString::fromStdString(e.text);
+        tellScreenReaders();
         update();
         break;
     }
@@ -254,6 +260,7 @@ void PlotWidget::carryOut(const Action& a)
         break;
     case Action::MeasureCleared:
         measurement_.shown = false;
+        tellScreenReaders();
         update();
         break;
     case Action::Pan:

@@ -89,6 +89,7 @@ protected:
 private:
     void init();
     void onChange(model::Change change);
+    void tellScreenReaders();
     void relayout();
     void updateTicker();
     // Each action as one of the control's own commands (see runCommand).

@@ -1,0 +1,73 @@
+#pragma once
+// The frame of a plot (background, plot area, grid, border, axes with their labels, titles and
+// footnotes) kept as a picture between paints, so that a paint after new points costs one copy of
+// it instead of laying out and drawing every text again.
+
+#include <QImage>
+#include <QLineF>
+#include <QRgb>
+#include <QSize>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace velograph::view {
+
+// Everything the frame's picture depends on; a picture is reused only for an equal key.
+struct FrameKey {
+    const void* plot = nullptr;
+    std::uint64_t revision = 0;        // the plot's count of changes other than new points
+    QSize devicePixels;
+    double pixelRatio = 0.0;
+    QImage::Format format = QImage::Format_Invalid;
+    std::array<QRgb, 5> colours{};     // the frame's colours as the palette resolves them
+    std::array<double, 12> maps{};     // v0, v1, p0, p1 of X, Y and Y1
+    std::array<double, 4> area{};      // the plot area: left, top, width, height
+
+    bool operator==(const FrameKey&) const = default;
+};
+
+// The frame as a picture, and the axes' ticks in it: they touch the plot area's edge, where the
+// data's clipped edge may cover them, and are drawn again over the data.
+struct FramePicture {
+    QImage image;
+    std::vector<QLineF> ticks;
+};
+
+class FrameCache {
+public:
+    // The picture for `key`: the one kept, or a new one that `paint(FramePicture&)` fills when the same
+    // key comes twice in a row. Null the first time: the caller then draws the frame itself, as a
+    // pan or a zoom that changes the range at every paint would pay for the picture and its copy
+    // each time and never use it.
+    template <class Paint>
+    const FramePicture* picture(const FrameKey& key, Paint paint)
+    {
+        if (valid_ && key == key_)
+            return &picture_;
+        if (!(key == lastMiss_)) {
+            lastMiss_ = key;
+            return nullptr;
+        }
+        remake(key);
+        if (valid_)
+            paint(picture_);
+        return valid_ ? &picture_ : nullptr;
+    }
+    void clear()
+    {
+        valid_ = false;
+        lastMiss_ = FrameKey{};
+    }
+
+private:
+    void remake(const FrameKey& key);
+
+    FrameKey key_;
+    FrameKey lastMiss_;
+    FramePicture picture_;
+    bool valid_ = false;
+};
+
+} // namespace velograph::view

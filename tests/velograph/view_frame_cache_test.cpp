@@ -1,0 +1,137 @@
+// The frame kept as a picture between paints: it must always look as the frame drawn afresh,
+// after new data and after every change that alters it.
+#include "velograph/view/plot_renderer.h"
+
+#include "velograph/model/plot.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace velograph;
+using model::AxisId;
+
+namespace {
+
+// "" when the pictures are equal; else how many pixels differ and where the first one is.
+std::string difference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
+                first = QPoint(x, y);
+    if (count == 0)
+        return {};
+    return std::to_string(count) + " pixels differ, first at (" + std::to_string(first.x()) + ", "
+        + std::to_string(first.y()) + "): " + a.pixelColor(first).name(QColor::HexArgb).toStdString() + " against "
+        + b.pixelColor(first).name(QColor::HexArgb).toStdString();
+}
+
+// A plot with every part of the frame: title, axis titles with units, Y1, footnotes, grids, and
+// a curve that runs along and across the plot area's edges.
+struct FramedPlot {
+    model::Plot plot;
+    std::shared_ptr<model::Curve> curve;
+    QSize size{420, 300};
+    double ratio = 1.0;
+    QPalette palette;
+
+    FramedPlot()
+    {
+        model::TextList& t = plot.texts();
+        const char* texts[][2] = {{"0", "Title"}, {"1", "Time"}, {"2", "Level"}, {"3", "Other"}, {"7", "s"},
+            {"8", "V"}, {"10", "left foot"}, {"11", "centre"}, {"12", "right"}};
+        for (const auto& [index, text] : texts)
+            t.item(std::size_t(std::atoi(index))).setText(text);
+        plot.axis(AxisId::X).setRange({0, 10});
+        plot.axis(AxisId::Y).setRange({0, 10});
+        plot.axis(AxisId::Y1).setRange({-1, 1});
+        plot.axis(AxisId::X).setGrid(2);
+        plot.axis(AxisId::Y).setGrid(1);
+        curve = plot.curves().add("c", 0, 1, model::SpanSamples(values(0)));
+        relayout();
+    }
+    // Values that touch the top and bottom edges and leave the area on both sides.
+    static std::vector<double> values(int phase)
+    {
+        std::vector<double> y;
+        for (int i = -2; i <= 12; ++i)
+            y.push_back((i + phase) % 3 == 0 ? 10.0 : (i + phase) % 3 == 1 ? 0.0 : 12.0);
+        return y;
+    }
+    void relayout() { plot.setPlotArea(view::PlotRenderer().layout(plot, QSizeF(size))); }
+    QImage paint(view::PlotRenderer& renderer) const
+    {
+        QImage image(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)),
+            QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta);
+        QPainter p(&image);
+        renderer.paint(p, plot, QSizeF(size), palette, view::Measurement{});
+        return image;
+    }
+    // What the renderer that keeps the frame paints, twice in a row (the second paint uses the
+    // picture), and what one that draws it every time paints.
+    void expectSameAsFresh(view::PlotRenderer& keeping, const std::string& what) const
+    {
+        view::PlotRenderer fresh;
+        fresh.setFrameCaching(false);
+        const QImage expected = paint(fresh);
+        EXPECT_EQ(difference(paint(keeping), expected), "") << what << ", first paint";
+        EXPECT_EQ(difference(paint(keeping), expected), "") << what << ", from the kept frame";
+    }
+};
+
+TEST(FrameCache, KeptFrameLooksAsAFreshOneAfterNewData)
+{
+    FramedPlot f;
+    view::PlotRenderer keeping;
+    f.expectSameAsFresh(keeping, "start");
+    for (int phase = 1; phase <= 3; ++phase) {
+        f.curve->data().setData(phase == 3 ? -1 : 0, 1, model::SpanSamples(FramedPlot::values(phase)));
+        f.expectSameAsFresh(keeping, "new data " + std::to_string(phase));
+    }
+}
+
+TEST(FrameCache, EveryChangeOfTheFrameShows)
+{
+    struct Change {
+        const char* what;
+        std::function<void(FramedPlot&)> apply;
+    };
+    const std::vector<Change> changes{
+        {"title text", [](FramedPlot& f) { f.plot.texts().item(0).setText("Another title"); }},
+        {"label font size", [](FramedPlot& f) { f.plot.texts().item(4).setPointSize(14); f.relayout(); }},
+        {"footnote hidden", [](FramedPlot& f) { f.plot.texts().item(10).setVisible(false); }},
+        {"text colour", [](FramedPlot& f) { f.plot.colors().item(4).set(0x000000FF); }},
+        {"background colour", [](FramedPlot& f) { f.plot.colors().item(0).set(0x00FF0000); }},
+        // The axes follow the desktop's window text: a new palette alone changes them.
+        {"desktop colours", [](FramedPlot& f) { f.palette.setColor(QPalette::Text, Qt::red); }},
+        {"axis range", [](FramedPlot& f) { f.plot.axis(AxisId::X).setRange({0, 1000}); }},
+        {"zoom", [](FramedPlot& f) { f.plot.zoom(1.5, 200, 150); }},
+        {"grid", [](FramedPlot& f) { f.plot.axis(AxisId::Y).setGrid(0); }},
+        {"size", [](FramedPlot& f) { f.size = QSize(500, 260); f.relayout(); }},
+        {"device pixel ratio", [](FramedPlot& f) { f.ratio = 2.0; }},
+    };
+    FramedPlot f;
+    view::PlotRenderer keeping;
+    f.expectSameAsFresh(keeping, "start");
+    for (const Change& c : changes) {
+        const QImage before = f.paint(keeping);
+        c.apply(f);
+        f.expectSameAsFresh(keeping, c.what);
+        EXPECT_NE(difference(f.paint(keeping), before), "") << c.what << " changed nothing that shows";
+    }
+}
+
+} // namespace
