@@ -14,15 +14,6 @@ using testsupport::expectGeometry;
 class VectorLayout : public testsupport::ProgramTest<Form1> {
 protected:
     Form1& open(forms::Rounding rounding) { return ProgramTest::open({.plot = testsupport::Plot::Real, .rounding = rounding}); }
-    // The places of every widget, to compare before and after.
-    std::vector<float> places() const
-    {
-        std::vector<float> all;
-        for (const forms::Control* c : std::initializer_list<const forms::Control*>{
-                 &form->Velograph1, &form->HelpButton, &form->Label1, &form->ComboDirection, &form->CheckTangent})
-            all.insert(all.end(), {c->Left(), c->Top(), c->Width(), c->Height()});
-        return all;
-    }
 };
 
 TEST_F(VectorLayout, TheDesignTableHoldsEachWidgetsCaptionPlaceSizeAndTabOrder)
@@ -81,17 +72,13 @@ TEST_F(VectorLayout, WideningMovesNoLeftOfTheRow)
 TEST_F(VectorLayout, NoWidthNoHeightOrMinimisedMovesNothing)
 {
     Form1& f = open(forms::Rounding::Exact);
-    forms::user::resize(f, 8000, 6000);
-    const std::vector<float> before = places();
-    forms::user::resize(f, 0, 6000);
-    EXPECT_EQ(places(), before) << "width 0";
-    forms::user::resize(f, 8000, 0);
-    EXPECT_EQ(places(), before) << "height 0";
-    forms::user::resize(f, 8000, 6000);
-    forms::user::minimise(f);
-    EXPECT_EQ(places(), before) << "minimised";
-    forms::user::restore(f);
-    EXPECT_EQ(places(), before) << "restored";
+    testsupport::expectNothingMovesWithoutSize(f, 8000, 6000, [&] {
+        expectGeometry(f.Velograph1, {0, 0, 8000, 5525});
+        expectGeometry(f.HelpButton, {0, 5625, 975, 375});
+        expectGeometry(f.Label1, {1075, 5625, 735, 315});
+        expectGeometry(f.ComboDirection, {1820, 5625, 1215, 315});
+        expectGeometry(f.CheckTangent, {3135, 5625, 1575, 255});
+    });
 }
 
 TEST_F(VectorLayout, AWindowLowerThanTheRowGivesThePlotNoHeight)
