@@ -82,6 +82,10 @@ class Shot:
         return ((px - self.left) / (self.right - self.left + 1) * RANGE,
                 RANGE - (py - self.top) / (self.bottom - self.top + 1) * RANGE)
 
+    def scales(self):
+        """Pixels per data unit along X and along Y."""
+        return (self.right - self.left + 1) / RANGE, (self.bottom - self.top + 1) / RANGE
+
     def markers_around(self, px, py):
         x, y = self.data(px, py)
         cx, cy = math.floor(x / STEP), math.floor(y / STEP)
@@ -113,11 +117,16 @@ def aims(shot, px, py, turn=0.0):
         mx = sum(d[0] for d in found) / len(found)
         my = sum(d[1] for d in found) / len(found)
         seen = math.degrees(math.atan2(my, mx))
-        # Screen angles grow clockwise, y being down.
-        want = math.degrees(math.atan2(py + 0.5 - centre[1], px + 0.5 - centre[0])) - turn
+        # The turn is in data space, whose units differ in length on the two axes; on the
+        # screen, with y down, the turned direction is mapped through both scales.
+        dx, dy = px + 0.5 - centre[0], centre[1] - (py + 0.5)
+        sx, sy = shot.scales()
+        t = math.radians(turn)
+        ex, ey = (dx / sx * math.cos(t) - dy / sy * math.sin(t), dx / sx * math.sin(t) + dy / sy * math.cos(t))
+        want = math.degrees(math.atan2(-ey * sy, ex * sx))
         off = (seen - want + 180) % 360 - 180
         print(f"marker {marker[0]:.1f},{marker[1]:.1f}: arrow at {seen:.0f} degrees, expected {want:.0f}")
-        if abs(off) > 20:
+        if abs(off) > 12:
             fail(f"the arrow of the marker at {marker} points {off:.0f} degrees away from where it should")
 
 
