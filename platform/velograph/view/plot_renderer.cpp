@@ -11,6 +11,7 @@
 #include "picture_item.h"
 #include "pixel_grid.h"
 #include "shaped_texts.h"
+#include "shown_text.h"
 
 #include "velograph/model/verdict.h"
 
@@ -39,7 +40,7 @@ constexpr double Gap = 4.0;
 
 QString qs(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return shownText(s);
 }
 
 // A text as drawn: empty when hidden or empty.
@@ -155,7 +156,7 @@ const MinMaxPyramid* PlotRenderer::pyramidFor(const std::shared_ptr<model::Curve
     if (c.data.lock() != data || c.revision != data->revision() || c.pyramid.size() != data->pointCount()) {
         c.data = data;
         c.revision = data->revision();
-        c.pyramid.build(data->y());
+        c.pyramid.build(data->y(), data->blockExtents());
     }
     return &c.pyramid;
 }
@@ -394,7 +395,8 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
         }
         if (upper && lower)
             layers.push_back({upper->data().level(), std::min(upper->data().order(), lower->data().order()), true,
-                std::make_unique<BandItem>(*upper, *lower, bandFill, antialiased_)});
+                std::make_unique<BandItem>(*upper, *lower, bandFill, antialiased_,
+                    bandCaching_ ? &bandPictures_ : nullptr)});
     };
     const QFont nameFont = fontFor(plot.texts().item(XSuffix));
     auto addLimits = [&](const model::LimitList& list, const model::Curve* owner) {
@@ -426,6 +428,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
     });
     for (const Layered& l : layers)
         l.item->draw(painter, x, y, area);
+    bandPictures_.endPaint();
 
     const QColor outsideColour = colour(Outside);
     for (const auto& c : plot.curves().curves())
