@@ -34,7 +34,8 @@ constexpr QRgb PlotArea = 0xFF000000;
 constexpr QRgb Axes = 0xFFFF0000;
 constexpr QRgb Grid = 0xFF00FF00;
 
-// A plot with a grid on both axes and the frame in four colours that nothing blends into.
+// A plot with a grid on both axes, dotted minor lines on X, and the frame in four colours that
+// nothing blends into.
 struct GriddedPlot {
     view::PlotWidget widget;
 
@@ -44,7 +45,7 @@ struct GriddedPlot {
         model::Plot& plot = *widget.plot();
         plot.axis(AxisId::X).setRange({0, 10});
         plot.axis(AxisId::Y).setRange({0, 7});
-        plot.axis(AxisId::X).setGrid(1);
+        plot.axis(AxisId::X).setGrid(2);
         plot.axis(AxisId::Y).setGrid(1);
         const std::map<std::size_t, QRgb> colours{{0, Background}, {1, PlotArea}, {2, Axes}, {3, Grid}};
         for (const auto& [index, rgb] : colours)
@@ -54,16 +55,16 @@ struct GriddedPlot {
 };
 
 // A run of one colour along a line of device pixels.
-struct Run {
+struct PixelRun {
     QRgb colour;
     int start;
     int length;
 };
 
 // The runs of pixels from `from` towards `step`, `count` pixels long.
-std::vector<Run> runs(const QImage& image, QPoint from, QPoint step, int count)
+std::vector<PixelRun> runs(const QImage& image, QPoint from, QPoint step, int count)
 {
-    std::vector<Run> out;
+    std::vector<PixelRun> out;
     for (int i = 0; i < count; ++i) {
         const QPoint p = from + step * i;
         const QRgb c = image.pixel(p);
@@ -107,7 +108,7 @@ std::vector<std::string> blurs(const QImage& image, const model::PlotArea& a, do
     std::vector<std::string> faults;
     for (const Scan& s : scans) {
         int lines = 0;
-        for (const Run& r : runs(image, s.from, s.step, s.count)) {
+        for (const PixelRun& r : runs(image, s.from, s.step, s.count)) {
             const QPoint at = s.from + s.step * r.start;
             const std::string where = std::string(s.what) + " at (" + std::to_string(at.x()) + ", "
                 + std::to_string(at.y()) + ")";
@@ -140,6 +141,9 @@ TEST(Sharpness, FrameLandsOnWholeDevicePixelsOnThisScreen)
 {
     GriddedPlot f;
     f.widget.show();
+    f.widget.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.widget.hasFocus());
     const double ratio = f.widget.devicePixelRatioF();
     if (const char* want = std::getenv("VELO_EXPECT_RATIO")) {
         ASSERT_DOUBLE_EQ(ratio, std::atof(want)) << "the offscreen screen's ratio";
@@ -150,6 +154,16 @@ TEST(Sharpness, FrameLandsOnWholeDevicePixelsOnThisScreen)
         dump(paints.back(), QStringLiteral("sharp_screen_%1_%2").arg(ratio).arg(paint));
         ASSERT_EQ(paints.back().devicePixelRatio(), ratio);
         EXPECT_EQ(joined(blurs(paints.back(), f.widget.plot()->plotArea(), ratio)), "") << "ratio " << ratio << ", paint " << paint;
+    }
+    // The focus frame: two logical pixels wide, in whole device pixels, at the control's left and
+    // right edges alike.
+    const QImage& shown = paints[0];
+    for (const auto& [from, step] : {std::pair{QPoint(0, shown.height() / 2), QPoint(1, 0)},
+             std::pair{QPoint(shown.width() - 1, shown.height() / 2), QPoint(-1, 0)}}) {
+        const std::vector<PixelRun> edge = runs(shown, from, step, 8);
+        EXPECT_EQ(QColor::fromRgba(edge[0].colour), f.widget.palette().color(QPalette::Highlight));
+        EXPECT_EQ(edge[0].length, std::lround(2 * ratio)) << "focus frame from x = " << from.x();
+        EXPECT_EQ(edge[1].colour, Background);
     }
     // The kept frame is the one drawn at the device's own resolution, texts and all, not a
     // picture scaled to it.

@@ -200,12 +200,7 @@ void GridItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRe
     painter.save();
     const PixelGrid grid(painter);
     painter.setClipRect(grid.snapped(area));
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    if (!minor.empty()) {
-        QPen pen(color_, 1.0, Qt::DotLine);
-        painter.setPen(pen);
-        painter.drawLines(minor.data(), int(minor.size()));
-    }
+    grid.fillDotted(painter, minor, color_);
     grid.fillLines(painter, major, color_);
     painter.restore();
 }

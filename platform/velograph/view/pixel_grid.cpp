@@ -12,10 +12,12 @@ namespace {
 // Device coordinates far beyond any screen or image, so that a wild logical value still makes a
 // valid int.
 constexpr double DeviceLimit = 1e9;
+// The widest line drawn, device pixels, whatever the scale.
+constexpr double MaxLineWidth = 64.0;
 
 int whole(double v)
 {
-    return int(std::clamp(std::floor(v), -DeviceLimit, DeviceLimit));
+    return std::isnan(v) ? 0 : int(std::clamp(std::floor(v), -DeviceLimit, DeviceLimit));
 }
 } // namespace
 
@@ -28,7 +30,12 @@ PixelGrid::PixelGrid(const QPainter& painter)
     scale_ = t.m11();
     dx_ = t.dx();
     dy_ = t.dy();
-    lineWidth_ = std::max(1, int(std::lround(std::min(scale_, 64.0))));
+    lineWidth_ = devicePixels(1.0);
+}
+
+int PixelGrid::devicePixels(double logical) const
+{
+    return std::max(1, int(std::lround(std::clamp(logical * scale_, 0.0, MaxLineWidth))));
 }
 
 int PixelGrid::edgeX(double x) const
@@ -89,23 +96,76 @@ void PixelGrid::fillLines(QPainter& painter, const std::vector<QLineF>& lines, Q
     painter.restore();
 }
 
-void PixelGrid::fillBorder(QPainter& painter, QRectF r, QColor colour) const
+void PixelGrid::fillDotted(QPainter& painter, const std::vector<QLineF>& lines, QColor colour) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (aligned_) {
-        const int x0 = edgeX(r.left()), x1 = edgeX(r.right()), y0 = edgeY(r.top()), y1 = edgeY(r.bottom());
-        const int w = lineWidth_;
-        painter.fillRect(logical(x0 - w, y0 - w, x1 + w, y0), colour);
-        painter.fillRect(logical(x0 - w, y1, x1 + w, y1 + w), colour);
-        painter.fillRect(logical(x0 - w, y0, x0, y1), colour);
-        painter.fillRect(logical(x1, y0, x1 + w, y1), colour);
-    } else {
+    if (!aligned_) {
+        painter.setPen(QPen(colour, 1.0, Qt::DotLine));
+        painter.drawLines(lines.data(), int(lines.size()));
+        painter.restore();
+        return;
+    }
+    // Stroked in device pixels: a pen of lineWidth() along the middle of the line's columns (or
+    // rows), with flat ends, makes dashes whose every edge is a pixel boundary.
+    std::vector<QLineF> device;
+    device.reserve(lines.size());
+    const double half = lineWidth_ / 2.0;
+    for (const QLineF& l : lines) {
+        if (l.x1() == l.x2()) {
+            const double x = firstX(l.x1()) + half;
+            device.emplace_back(x, edgeY(l.y1()), x, edgeY(l.y2()));
+        } else if (l.y1() == l.y2()) {
+            const double y = firstY(l.y1()) + half;
+            device.emplace_back(edgeX(l.x1()), y, edgeX(l.x2()), y);
+        }
+    }
+    painter.setWorldTransform(QTransform(1 / scale_, 0, 0, 1 / scale_, -dx_ / scale_, -dy_ / scale_));
+    QPen pen(colour, lineWidth_, Qt::CustomDashLine, Qt::FlatCap);
+    pen.setDashPattern({1.0, 2.0});
+    painter.setPen(pen);
+    painter.drawLines(device.data(), int(device.size()));
+    painter.restore();
+}
+
+void PixelGrid::fillRing(QPainter& painter, int x0, int y0, int x1, int y1, int w, QColor colour) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(logical(x0, y0, x1, y0 + w), colour);
+    painter.fillRect(logical(x0, y1 - w, x1, y1), colour);
+    painter.fillRect(logical(x0, y0 + w, x0 + w, y1 - w), colour);
+    painter.fillRect(logical(x1 - w, y0 + w, x1, y1 - w), colour);
+    painter.restore();
+}
+
+void PixelGrid::fillBorder(QPainter& painter, QRectF r, QColor colour) const
+{
+    if (!aligned_) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(colour, 1.0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(r.adjusted(-0.5, -0.5, 0.5, 0.5));
+        painter.restore();
+        return;
     }
-    painter.restore();
+    const int w = lineWidth_;
+    fillRing(painter, edgeX(r.left()) - w, edgeY(r.top()) - w, edgeX(r.right()) + w, edgeY(r.bottom()) + w, w, colour);
+}
+
+void PixelGrid::fillInnerBorder(QPainter& painter, QRectF r, QColor colour, double width) const
+{
+    if (!aligned_) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(colour, width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+        painter.restore();
+        return;
+    }
+    fillRing(painter, edgeX(r.left()), edgeY(r.top()), edgeX(r.right()), edgeY(r.bottom()), devicePixels(width), colour);
 }
 
 } // namespace velograph::view

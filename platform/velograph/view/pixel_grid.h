@@ -34,16 +34,25 @@ public:
     QRectF snapped(QRectF r) const;
     // Fills each of `lines` in `colour`; a line that is not axis-parallel is stroked.
     void fillLines(QPainter& painter, const std::vector<QLineF>& lines, QColor colour) const;
+    // Axis-parallel `lines` as dots in `colour`: squares of lineWidth() device pixels, two widths
+    // apart, from each line's start.
+    void fillDotted(QPainter& painter, const std::vector<QLineF>& lines, QColor colour) const;
     // Fills a border lineWidth() device pixels wide just outside `r` snapped.
     void fillBorder(QPainter& painter, QRectF r, QColor colour) const;
+    // Fills a border `width` logical pixels wide, in whole device pixels, just inside `r` snapped.
+    void fillInnerBorder(QPainter& painter, QRectF r, QColor colour, double width) const;
 
 private:
+    // Whole device pixels across a line `logical` pixels wide, at least 1.
+    int devicePixels(double logical) const;
     // The device pixel boundary nearest to a logical coordinate.
     int edgeX(double x) const;
     int edgeY(double y) const;
     // The first device column (row) of a line at logical x (y).
     int firstX(double x) const;
     int firstY(double y) const;
+    // Fills the ring `w` device pixels wide inside the device rectangle [x0, x1) × [y0, y1).
+    void fillRing(QPainter& painter, int x0, int y0, int x1, int y1, int w, QColor colour) const;
     // The logical rectangle of device pixels [x0, x1) × [y0, y1).
     QRectF logical(int x0, int y0, int x1, int y1) const;
 
