@@ -14,10 +14,11 @@ function(velo_target_options target)
   endif()
 endfunction()
 
+# GCC's "undefined" leaves out float-to-integer overflow, so it is named on its own.
 if(VELO_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
-    -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # A GoogleTest program run by CTest. Widget tests link velo_test_main, which starts Qt offscreen.

@@ -14,10 +14,10 @@ run_packages=(
 )
 test_packages=(
   clang libclang-rt-14-dev                          # the libFuzzer targets
-  libgtest-dev libbenchmark-dev                     # tests and benchmarks
+  libgtest-dev libbenchmark-dev pkg-config          # tests and benchmarks; the installed library's test
   xvfb xdotool imagemagick x11-utils                # real-window tests: X server, pointer, screenshots
-  dbus at-spi2-core python3-pyatspi                 # what a screen reader reads of a window
-  locales                                           # a German locale: number texts keep their period
+  dbus at-spi2-core python3-pyatspi                 # a session bus per test; what a screen reader reads
+  locales                                           # German and French locales: number texts keep their period
 )
 
 packages=("${run_packages[@]}")
@@ -35,7 +35,9 @@ if [ ${#missing[@]} -ne 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# A locale whose decimal separator is a comma, for the tests of locale-free number texts.
-if [ "${1:-all}" != run ] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
-  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
-fi
+# Locales whose decimal separator is a comma, for the tests of locale-free number texts.
+for name in de_DE fr_FR; do
+  if [ "${1:-all}" != run ] && ! locale -a 2>/dev/null | grep -qix "$name.utf8"; then
+    $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  fi
+done

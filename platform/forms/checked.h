@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -47,6 +48,9 @@ public:
 
     // The elements in index order, for handing the whole array on (the control copies them).
     const std::vector<T>& values() const { return values_; }
+    // The same elements lent for writing, as a by-reference array argument is: the borrower
+    // fills them from the lower bound on and can neither grow nor shrink the array.
+    std::span<T> elements() { return values_; }
 
 private:
     std::size_t offset(long long index) const

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class QString;
 class QWidget;
 
 namespace forms {
@@ -17,5 +18,8 @@ struct MessageRecord {
 // Shows a modal box with the text, one OK button and no icon, over parent when there is one,
 // and returns when the user closes it.
 void showMessageBox(const MessageRecord& message, QWidget* parent);
+
+// The width in pixels a box needs so that a window manager shows its whole caption.
+int captionRoom(const QString& caption);
 
 }  // namespace forms

@@ -123,9 +123,11 @@ TEST(MessageBox, ShowsTextOkAndNoIconUntilClosed)
     QMessageBox::Icon icon = QMessageBox::Information;
     int buttons = 0;
     bool buttonIcon = true;
+    int width = 0;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
+        width = box->width();
         seen = {box->text().toStdString(), box->windowTitle().toStdString(), {}};
         icon = box->icon();
         buttons = static_cast<int>(box->buttons().size());
@@ -138,6 +140,9 @@ TEST(MessageBox, ShowsTextOkAndNoIconUntilClosed)
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(buttons, 1);
     EXPECT_FALSE(buttonIcon);
+    // Wide enough for its caption under a window manager, not only for its short text.
+    EXPECT_GE(width, captionRoom(QStringLiteral("Maskwatch")));
+    EXPECT_GT(captionRoom(QStringLiteral("Maskwatch")), 132);
 }
 
 }  // namespace

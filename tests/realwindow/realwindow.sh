@@ -17,9 +17,19 @@
 #   expect_exit STATUS         waits for the program to end (5 s at most) and checks its status;
 #                              STATUS "nonzero" accepts any status but 0
 #   expect_stderr TEXT         checks that the program wrote TEXT to standard error
+#   screen_reader ROLE         prints what a screen reader reads of the program once a widget
+#                              of ROLE shows, "role<TAB>name<TAB>description" a line (with
+#                              REALWINDOW_ACCESSIBILITY=1 under dbus-run-session: the program
+#                              then starts with the accessibility bus)
 #
 # and the helpers of program_steps.sh (crop, differing_pixels, poll, Help's boxes and viewer).
 set -euo pipefail
+
+# Each test has a session bus of its own, which ends with it: without one, Qt would start
+# dbus-launch and a dbus-daemon that outlive the test.
+if [ -z "${VELO_REALWINDOW_BUS:-}" ]; then
+  VELO_REALWINDOW_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 
 program=$1
 steps=$2
@@ -53,6 +63,15 @@ exec {displayfd}<&-
 export DISPLAY=":$display"
 export XDG_RUNTIME_DIR="$runtime"
 unset QT_QPA_PLATFORM
+
+# The accessibility bus must be up before the program starts, or Qt never registers with it;
+# asking the session bus for its address starts it, and it ends with the session.
+if [ "${REALWINDOW_ACCESSIBILITY:-}" = 1 ]; then
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "accessibility needs a session bus: run under dbus-run-session"
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 \
+    || fail "no accessibility bus"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+fi
 
 stderr_file="$runtime/stderr"
 "$program" 2>"$stderr_file" &
@@ -117,6 +136,10 @@ expect_exit() {
   else
     [ "$status" -eq "$want" ] || fail "the program ended with status $status, expected $want"
   fi
+}
+
+screen_reader() {
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/screen_reader.py" "$1"
 }
 
 expect_stderr() {

@@ -144,7 +144,9 @@ TEST(HelpButton, AMissingLibraryOrEntryIsARunTimeErrorAtTheFirstClick)
         } catch (const std::runtime_error& e) {
             EXPECT_NE(dynamic_cast<const HelpBindingError*>(&e), nullptr);
             const std::string message = e.what();
-            EXPECT_NE(message.find(test.library), std::string::npos) << message;
+            const auto named = message.find(test.library);
+            EXPECT_NE(named, std::string::npos) << message;
+            EXPECT_EQ(message.find(test.library, named + 1), std::string::npos) << "named twice: " << message;
             EXPECT_NE(message.find(test.reason), std::string::npos) << message;
         }
         EXPECT_TRUE(boxes.empty());

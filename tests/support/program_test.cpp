@@ -1,6 +1,7 @@
 #include "program_test.h"
 
 #include "forms/form.h"
+#include "forms/user_input.h"
 #include "velograph/view/plot_widget.h"
 
 #include <algorithm>
@@ -57,6 +58,29 @@ void expectDesign(forms::Form& form, const std::string& caption, float innerWidt
         w = w->nextInFocusChain();
     } while (w && w != first);
     EXPECT_EQ(chain, expectedChain) << "the keyboard focus runs through the widgets in another order";
+}
+
+void expectNothingMovesWithoutSize(forms::Form& form, float width, float height,
+    const std::function<void()>& expectLaidOut)
+{
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } steps[] = {
+        {"laid out", [&] { forms::user::resize(form, width, height); }},
+        {"no width", [&] { forms::user::resize(form, 0, height); }},
+        {"no height", [&] { forms::user::resize(form, width, 0); }},
+        {"minimised", [&] {
+             forms::user::resize(form, width, height);
+             forms::user::minimise(form);
+         }},
+        {"restored", [&] { forms::user::restore(form); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.step();
+        expectLaidOut();
+    }
 }
 
 bool plotEventsEnabled(QWidget* plot)

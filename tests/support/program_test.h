@@ -56,6 +56,12 @@ struct DesignedWidget {
 void expectDesign(forms::Form& form, const std::string& caption, float innerWidth, float innerHeight,
     const std::vector<DesignedWidget>& widgets);
 
+// The layout rule's guard against a window without size: lays the window out at width × height,
+// then gives its inner area no width, then no height, then minimises and restores it, and runs
+// `expectLaidOut` after each step to check that every widget is where that first layout put it.
+void expectNothingMovesWithoutSize(forms::Form& form, float width, float height,
+    const std::function<void()>& expectLaidOut);
+
 // Whether the real control in this host raises its events now; false for the recording stand-in.
 bool plotEventsEnabled(QWidget* plot);
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -23,6 +24,9 @@ struct CopyCase {
     std::size_t room;    // size of the destination
     std::size_t copied;  // expected
 };
+
+// A case prints as its name, which CTest then shows as the test's (never a byte dump).
+std::ostream& operator<<(std::ostream& out, const CopyCase& c) { return out << c.name; }
 
 class Copy : public ::testing::TestWithParam<CopyCase> {};
 
@@ -57,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Copy,
         CopyCase{"FirstAtTheEnd", 20, 20, 5, 20, 0},
         CopyCase{"NoPoints", 0, 0, 5, 5, 0},
         CopyCase{"DestinationSmallerThanCount", 20, 2, 10, 3, 3},
-        CopyCase{"EmptyDestination", 20, 0, 10, 0, 0}),
-    [](const auto& testCase) { return testCase.param.name; });
+        CopyCase{"EmptyDestination", 20, 0, 10, 0, 0}));
 
 TEST(CopyErrors, FirstBeyondThePointCount)
 {

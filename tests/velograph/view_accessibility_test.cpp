@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -49,4 +50,23 @@ TEST(PlotAccessibility, DescriptionTellsWhatASightedPersonSees)
     plot.markers().add(0.5, 0, 0xFF0000, 12);
     plot.markers().add(0.6, 0, 0xFF0000, 12);
     EXPECT_NE(descriptionOf(widget).find("2 markers."), std::string::npos);
+}
+
+TEST(PlotAccessibility, TheMeasuringReadoutIsReadOutWhileItIsShown)
+{
+    view::PlotWidget widget;
+    widget.resize(400, 300);
+    widget.plot()->axis(AxisId::X).setRange({0, 10});
+    widget.plot()->axis(AxisId::Y).setRange({0, 10});
+    auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, widget.mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &event);
+    };
+    EXPECT_EQ(descriptionOf(widget).find("Measuring"), std::string::npos);
+    mouse(QEvent::MouseButtonPress, {100, 100}, Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseMove, {250, 200}, Qt::NoButton, Qt::RightButton);
+    const std::string readout = widget.measurement().text.toStdString();
+    ASSERT_FALSE(readout.empty());
+    const std::string description = descriptionOf(widget);
+    EXPECT_TRUE(description.ends_with(". Measuring: " + readout + ".")) << description;
 }

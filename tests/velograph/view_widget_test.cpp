@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -124,14 +125,34 @@ TEST(PlotWidget, MeasuringDragRaisesBothDataPointsAndShowsTheAnswer)
     f.mouse(QEvent::MouseButtonRelease, b, Qt::RightButton, Qt::NoButton);
     EXPECT_TRUE(f.widget.measurement().shown);  // stays to be read
 
-    // Without a handler the readout is the distance in data units.
+    // Without a handler the readout is the control's own.
     WidgetFixture g;
     g.widget.setEventSink(nullptr);
     g.mouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
     g.mouse(QEvent::MouseMove, {130, 140}, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
-    const double dx = g.widget.plot()->pixelToValue(AxisId::X, 130) - g.widget.plot()->pixelToValue(AxisId::X, 100);
-    const double dy = g.widget.plot()->pixelToValue(AxisId::Y, 140) - g.widget.plot()->pixelToValue(AxisId::Y, 100);
-    EXPECT_NEAR(g.widget.measurement().text.toDouble(), std::hypot(dx, dy), std::hypot(dx, dy) * 1e-5);
+    const QPointF from(g.widget.plot()->pixelToValue(AxisId::X, 100), g.widget.plot()->pixelToValue(AxisId::Y, 100));
+    const QPointF to(g.widget.plot()->pixelToValue(AxisId::X, 130), g.widget.plot()->pixelToValue(AxisId::Y, 140));
+    EXPECT_EQ(g.widget.measurement().text, view::defaultReadout(*g.widget.plot(), from, to));
+}
+
+// The control's own readout: the differences in the axes' units, and the distance only where one
+// data unit is as long on both axes.
+TEST(PlotWidget, DefaultReadoutGivesTheDistanceOnlyAtOneScale)
+{
+    model::Plot plot;
+    plot.setPlotArea({0, 0, 100, 100});
+    plot.axis(AxisId::X).setRange({0, 10});
+    plot.axis(AxisId::Y).setRange({0, 10});
+    plot.texts().item(7).setText("s");
+    plot.texts().item(8).setText("V");
+    const QPointF a(1, 2), b(4, 6);
+    EXPECT_EQ(view::defaultReadout(plot, a, b).toStdString(), "\u0394x = 3 s, \u0394y = 4 V");
+    plot.bitmapMode().setOn(true);
+    EXPECT_EQ(view::defaultReadout(plot, a, b).toStdString(), "\u0394x = 3 s, \u0394y = 4 V, distance = 5 s");
+    plot.axis(AxisId::Y).setRange({0, 20});  // one unit of y is half as long as one of x
+    EXPECT_EQ(view::defaultReadout(plot, a, b).toStdString(), "\u0394x = 3 s, \u0394y = 4 V");
+    plot.texts().item(8).setVisible(false);
+    EXPECT_EQ(view::defaultReadout(plot, a, b).toStdString(), "\u0394x = 3 s, \u0394y = 4");
 }
 
 TEST(PlotWidget, BitmapModeRaisesSettingChangedOnlyForTheUser)
@@ -170,6 +191,20 @@ TEST(PlotWidget, NothingIsRaisedBeforeEventsAreEnabled)
     EXPECT_TRUE(f.widget.tickerRunning());
     f.widget.plot()->ticker().setEnabled(false);
     EXPECT_FALSE(f.widget.tickerRunning());
+}
+
+TEST(PlotWidget, TheTimerRunsAtTheIntervalTheProgramSets)
+{
+    WidgetFixture f;
+    model::Ticker& ticker = f.widget.plot()->ticker();
+    ticker.setInterval(100);
+    EXPECT_EQ(f.widget.tickerInterval(), 0) << "not before the ticker is enabled";
+    ticker.setEnabled(true);
+    EXPECT_EQ(f.widget.tickerInterval(), 100);
+    for (int interval : {500, 1, 32767, 100}) {
+        ticker.setInterval(interval);
+        EXPECT_EQ(f.widget.tickerInterval(), interval) << "changed while running";
+    }
 }
 
 TEST(PlotWidget, WheelPanAndDoubleClickMoveTheView)
@@ -385,4 +420,93 @@ TEST(PlotWidget, ContextMenuShowsEachEntrysKeyAndFocusShowsAFrame)
     QApplication::processEvents();
     ASSERT_TRUE(f.widget.hasFocus());
     EXPECT_EQ(f.widget.grab().toImage().pixelColor(1, 150), frame);
+}
+
+namespace {
+// What is wrong with the frame as drawn: tick labels (in colour 2, pure red) cut off at the
+// control's edge or lying on an axis title (in colour 4, pure green). Empty when all is well.
+std::vector<std::string> labelFaults(view::PlotWidget& widget, const char* name)
+{
+    const QImage image = widget.renderImage(1.0);
+    if (const char* dir = std::getenv("VELO_DUMP"))
+        image.save(QString("%1/labels_%2.png").arg(dir, name));
+    const model::PlotArea a = widget.plot()->plotArea();
+    auto red = [&](int x, int y) {
+        const QColor q = image.pixelColor(x, y);
+        return q.red() > 100 && q.green() < 80;
+    };
+    auto green = [&](int x, int y) {
+        const QColor q = image.pixelColor(x, y);
+        return q.green() > 100 && q.red() < 80;
+    };
+    std::vector<std::string> faults;
+    const int w = image.width(), h = image.height();
+    for (int x = 0; x < w; ++x)
+        if (red(x, 0) || red(x, h - 1))
+            faults.push_back("a label touches the top or bottom edge at x = " + std::to_string(x));
+    for (int y = 0; y < h; ++y)
+        if (red(0, y) || red(w - 1, y))
+            faults.push_back("a label touches the left or right edge at y = " + std::to_string(y));
+    // Each title's box: its green pixels left of the plot area (Y) or below it (X).
+    struct Box {
+        const char* name;
+        int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    };
+    Box titles[2] = {{"Y"}, {"X"}};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (green(x, y)) {
+                Box* b = x < a.left ? &titles[0] : y > a.top + a.height ? &titles[1] : nullptr;
+                if (!b)
+                    continue;
+                b->left = std::min(b->left, x);
+                b->right = std::max(b->right, x);
+                b->top = std::min(b->top, y);
+                b->bottom = std::max(b->bottom, y);
+            }
+    for (const Box& b : titles) {
+        if (b.right < 0)
+            faults.push_back(std::string("no ") + b.name + " title");
+        for (int y = b.top; y <= b.bottom; ++y)
+            for (int x = b.left; x <= b.right; ++x)
+                if (red(x, y)) {
+                    faults.push_back(std::string("a label lies on the ") + b.name + " title at " + std::to_string(x)
+                        + ", " + std::to_string(y));
+                    y = b.bottom;
+                    break;
+                }
+    }
+    return faults;
+}
+} // namespace
+
+TEST(PlotWidget, TickLabelsKeepInsideTheControlAndOffTheTitlesAtAnyZoom)
+{
+    WidgetFixture f;
+    model::Plot& plot = *f.widget.plot();
+    plot.texts().item(1).setText("X-Axis");
+    plot.texts().item(2).setText("Y-Axis");
+    plot.colors().item(0).set(0x00000000);
+    plot.colors().item(1).set(0x00303030);
+    plot.colors().item(2).set(0x000000FF);
+    plot.colors().item(4).set(0x0000FF00);
+    auto wheel = [&](int steps, QPointF at) {
+        for (int i = 0; i < std::abs(steps); ++i) {
+            QWheelEvent e(at, f.widget.mapToGlobal(at), {}, {0, steps > 0 ? 120 : -120}, Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&f.widget, &e);
+        }
+    };
+    struct Step {
+        const char* what;
+        int wheelSteps;
+    };
+    for (const Step& s : {Step{"as set", 0}, Step{"deep in", 60}, Step{"as deep as it goes", 100}, Step{"out again", -160},
+             Step{"far out", -400},
+             Step{"in from far out", 30}}) {
+        wheel(s.wheelSteps, QPointF(137, 91));
+        const std::vector<std::string> faults = labelFaults(f.widget, s.what);
+        EXPECT_TRUE(faults.empty()) << s.what << ": " << faults.size() << " faults, first: " << faults.front()
+                                    << "; y view " << plot.viewRange(AxisId::Y).min << ".." << plot.viewRange(AxisId::Y).max;
+    }
 }

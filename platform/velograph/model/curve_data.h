@@ -3,6 +3,8 @@
 // x0 + i·dx (curves) or taken from an explicit array (limits). The control keeps its own copy of
 // every array it is given.
 
+#include "velograph/export.h"
+
 #include "block_extents.h"
 #include "color_setting.h"
 #include "context.h"
@@ -32,7 +34,7 @@ enum class DataRole : std::uint8_t {
     Limit,  // finite y and x that never decreases: a limit must be a real boundary
 };
 
-class CurveData {
+class VELOGRAPH_EXPORT CurveData {
 public:
     // Empty data; `order` is its place in creation order, `defaultColor` what an unset colour reads.
     CurveData(std::shared_ptr<Context> context, std::uint64_t order, std::uint32_t defaultColor,

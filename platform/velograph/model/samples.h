@@ -2,12 +2,14 @@
 // A source of numbers that the model copies into its own storage. The object model offers the
 // caller's array through it, already checked, so that no intermediate copy is made.
 
+#include "velograph/export.h"
+
 #include <cstddef>
 #include <span>
 
 namespace velograph::model {
 
-class Samples {
+class VELOGRAPH_EXPORT Samples {
 public:
     virtual ~Samples() = default;
 
@@ -19,7 +21,7 @@ public:
 };
 
 // Samples over doubles the caller owns.
-class SpanSamples final : public Samples {
+class VELOGRAPH_EXPORT SpanSamples final : public Samples {
 public:
     explicit SpanSamples(std::span<const double> values) : values_(values) {}
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velograph::view {
 
@@ -11,6 +12,11 @@ double pixelRatioOf(const QPainter& painter)
 {
     const QPaintDevice* device = painter.device();
     return device ? std::max(1.0, device->devicePixelRatioF()) : 1.0;
+}
+
+QPointF pixelCentre(QPointF logical, double pixelRatio)
+{
+    return {(std::floor(logical.x() * pixelRatio) + 0.5) / pixelRatio, (std::floor(logical.y() * pixelRatio) + 0.5) / pixelRatio};
 }
 
 QRectF safeBox(QRectF area)

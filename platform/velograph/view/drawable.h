@@ -4,6 +4,7 @@
 
 #include "velograph/model/scale_map.h"
 
+#include <QPointF>
 #include <QRectF>
 
 class QPainter;
@@ -21,6 +22,10 @@ public:
 
 // Device pixels per logical pixel of the painter's device (1 when it has none).
 double pixelRatioOf(const QPainter& painter);
+
+// The centre of the device pixel under a logical point: small symmetric shapes (markers) drawn
+// around it come out the same wherever they fall, instead of smeared over a pixel boundary.
+QPointF pixelCentre(QPointF logical, double pixelRatio);
 
 // The box that coordinates are clipped to before they reach the rasterizer: the plot area with a
 // margin, so that lines leaving the area keep their slope.

@@ -2,18 +2,15 @@
 
 #include "color_resolution.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 
 namespace velograph::view {
 
-namespace {
-// Below this contrast ratio a marker gets its outline (pure blue on black is about 2.4).
-constexpr double LowContrast = 3.0;
-const QColor OutlineColor(0xC0, 0xC0, 0xC0);
+bool needsOutline(const QColor& color, const QColor& plotArea)
+{
+    return contrastRatio(color, plotArea) < LowContrast;
+}
 
 QPainterPath markerPath(model::MarkerStyle style, QPointF c, bool& filled)
 {
@@ -68,90 +65,88 @@ QPainterPath markerPath(model::MarkerStyle style, QPointF c, bool& filled)
     }
     return path;
 }
-} // namespace
-
-ArrowShape arrowShape(const model::Arrow& arrow, QPointF at, const ScaleMap& x, const ScaleMap& y)
+double markerRadius(model::MarkerStyle style)
 {
-    ArrowShape shape;
+    switch (style) {
+    case model::MarkerStyle::None: return 0;
+    case model::MarkerStyle::Dot: return DotSize / 2;
+    default: return MarkerSize / 2;
+    }
+}
+
+QPolygonF arrowShape(const model::Arrow& arrow, QPointF at, double rim, const ScaleMap& x, const ScaleMap& y)
+{
     const double angle = arrow.drawnAngle();
     const double length = std::abs(arrow.length() * x.factor());
-    if (!std::isfinite(angle) || !std::isfinite(length) || length < 0.5)
-        return shape;
+    if (!std::isfinite(angle) || !std::isfinite(length))
+        return {};
     // The data direction through both scales; y.factor() is negative, so +Y points up.
     double dx = std::cos(angle) * x.factor();
     double dy = std::sin(angle) * y.factor();
     const double norm = std::hypot(dx, dy);
     if (!(norm > 0) || !std::isfinite(norm))
-        return shape;
-    dx /= norm;
-    dy /= norm;
+        return {};
+    const QPointF u(dx / norm, dy / norm);
+    const QPointF n(-u.y(), u.x());
     // Arrows longer than any screen are cut where they could never be seen anyway.
-    const double drawn = std::min(length, 1e5);
-    const QPointF far(at.x() + dx * drawn, at.y() + dy * drawn);
-    shape.shaft = QLineF(at, far);
-    shape.visible = true;
+    const double far = std::min(length, 1e5);
+    // What shows beyond the marker's rim; half a pixel or less is not worth drawing.
+    const double shown = far - rim;
+    if (shown <= 0.5)
+        return {};
+    const auto point = [&](double along, double side) { return at + u * along + n * side; };
+    const double shaft = ArrowPen / 2;
     if (arrow.direction() == model::ArrowDirection::None)
-        return shape;
-    const double head = std::clamp(ArrowHeadShare * drawn, ArrowHeadMin, ArrowHeadMax);
-    const double half = head * 0.45;
-    // Tip and the direction the head points in.
-    const bool out = arrow.direction() == model::ArrowDirection::Out;
-    const QPointF tip = out ? far : at;
-    const double ux = out ? dx : -dx;
-    const double uy = out ? dy : -dy;
-    const QPointF base(tip.x() - ux * head, tip.y() - uy * head);
-    shape.head << tip << QPointF(base.x() - uy * half, base.y() + ux * half)
-               << QPointF(base.x() + uy * half, base.y() - ux * half);
-    return shape;
+        return QPolygonF({point(rim, -shaft), point(far, -shaft), point(far, shaft), point(rim, shaft)});
+    // The head never reaches back past the rim, so a short arrow is all head.
+    const double head = std::min(std::clamp(ArrowHeadShare * shown, ArrowHeadMin, ArrowHeadMax), shown);
+    const double half = std::max(head * ArrowHeadHalfWidth, shaft);
+    if (arrow.direction() == model::ArrowDirection::Out) {
+        const double base = far - head;
+        return QPolygonF({point(rim, -shaft), point(base, -shaft), point(base, -half), point(far, 0), point(base, half),
+            point(base, shaft), point(rim, shaft)});
+    }
+    const double base = rim + head;
+    return QPolygonF({point(rim, 0), point(base, -half), point(base, -shaft), point(far, -shaft), point(far, shaft),
+        point(base, shaft), point(base, half)});
 }
 
-MarkerItem::MarkerItem(const model::Marker& marker, QColor color, QColor plotArea)
-    : marker_(marker), color_(color), plotArea_(plotArea)
+QPolygonF grown(const QPolygonF& polygon, double by)
 {
-}
-
-void MarkerItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
-{
-    const QPointF at(x.toPixel(marker_.x()), y.toPixel(marker_.y()));
-    if (!std::isfinite(at.x()) || !std::isfinite(at.y()) || !safeBox(area).contains(at))
-        return;
-    const bool outline = contrastRatio(color_, plotArea_) < LowContrast;
-    bool filled = false;
-    const QPainterPath shape = markerPath(marker_.style(), at, filled);
-    const ArrowShape arrow = arrowShape(marker_.arrow(), at, x, y);
-
-    painter.save();
-    painter.setClipRect(area);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    // The outline goes under the marker and its arrow, one pixel wider on each side.
-    if (outline) {
-        QPen light(OutlineColor, 1.0 + 2.0);
-        light.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(light);
-        painter.setBrush(filled ? QBrush(OutlineColor) : Qt::NoBrush);
-        painter.drawPath(shape);
-        if (arrow.visible) {
-            painter.setPen(QPen(OutlineColor, ArrowPen + 2.0, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(arrow.shaft);
-            if (!arrow.head.isEmpty()) {
-                painter.setBrush(OutlineColor);
-                painter.drawPolygon(arrow.head);
-            }
-        }
+    const qsizetype count = polygon.size();
+    if (count < 3)
+        return polygon;
+    // Outwards is to the left or to the right of each edge, as the polygon turns.
+    double area = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF& a = polygon[i];
+        const QPointF& b = polygon[(i + 1) % count];
+        area += a.x() * b.y() - b.x() * a.y();
     }
-    painter.setPen(filled ? QPen(Qt::NoPen) : QPen(color_, 1.0));
-    painter.setBrush(filled ? QBrush(color_) : Qt::NoBrush);
-    painter.drawPath(shape);
-    if (arrow.visible) {
-        painter.setPen(QPen(color_, ArrowPen, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(arrow.shaft);
-        if (!arrow.head.isEmpty()) {
-            painter.setPen(QPen(color_, 1.0));
-            painter.setBrush(color_);
-            painter.drawPolygon(arrow.head);
-        }
+    const double side = area > 0 ? 1 : -1;
+    const auto normal = [&](const QPointF& a, const QPointF& b) {
+        const QPointF d = b - a;
+        // Screen-sized edges: no overflow to guard against, and hypot costs several times more.
+        const double l = std::sqrt(d.x() * d.x() + d.y() * d.y());
+        return l > 0 ? QPointF(d.y(), -d.x()) * (side / l) : QPointF();
+    };
+    constexpr double MiterLimit = 4;
+    QPolygonF out;
+    out.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF& previous = polygon[(i + count - 1) % count];
+        const QPointF& here = polygon[i];
+        const QPointF& next = polygon[(i + 1) % count];
+        const QPointF n1 = normal(previous, here);
+        const QPointF n2 = normal(here, next);
+        const double c = 1 + QPointF::dotProduct(n1, n2);
+        QPointF offset = c > 1e-9 ? (n1 + n2) / c : n1 + n2;
+        const double reach = std::sqrt(offset.x() * offset.x() + offset.y() * offset.y());
+        if (reach > MiterLimit)
+            offset *= MiterLimit / reach;
+        out << here + offset * by;
     }
-    painter.restore();
+    return out;
 }
 
 } // namespace velograph::view

@@ -1,4 +1,7 @@
 #include "measure_item.h"
+#include "shown_text.h"
+
+#include "velograph/model/plot.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -7,6 +10,33 @@
 #include <cmath>
 
 namespace velograph::view {
+
+namespace {
+// " unit" for an axis whose unit text is shown, else nothing.
+QString unitOf(const model::Plot& plot, std::size_t unitIndex)
+{
+    const model::TextItem& t = plot.texts().item(unitIndex);
+    return t.visible() && !t.text().empty() ? u' ' + shownText(t.text()) : QString();
+}
+
+QString number(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+} // namespace
+
+QString defaultReadout(const model::Plot& plot, QPointF from, QPointF to)
+{
+    const double dx = to.x() - from.x();
+    const double dy = to.y() - from.y();
+    const QString xUnit = unitOf(plot, 7);
+    QString text = QStringLiteral("\u0394x = %1%2, \u0394y = %3%4").arg(number(dx), xUnit, number(dy), unitOf(plot, 8));
+    const double fx = std::abs(plot.scaleMap(model::AxisId::X).factor());
+    const double fy = std::abs(plot.scaleMap(model::AxisId::Y).factor());
+    if (plot.bitmapMode().on() && std::abs(fx - fy) <= 1e-9 * std::max(fx, fy))
+        text += QStringLiteral(", distance = %1%2").arg(number(std::hypot(dx, dy)), xUnit);
+    return text;
+}
 
 MeasureItem::MeasureItem(const Measurement& m, QColor color, QColor box, QFont font)
     : m_(m), color_(color), box_(box), font_(std::move(font))

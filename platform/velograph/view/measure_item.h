@@ -9,7 +9,15 @@
 #include <QPointF>
 #include <QString>
 
+namespace velograph::model {
+class Plot;
+}
+
 namespace velograph::view {
+
+// The readout a measurement from `from` to `to` (data units) shows unless a program words it:
+// Δx and Δy in the axes' units, and the distance while the bitmap mode gives both axes one scale.
+QString defaultReadout(const model::Plot& plot, QPointF from, QPointF to);
 
 struct Measurement {
     QPointF from;   // data units

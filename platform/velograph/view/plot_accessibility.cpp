@@ -1,6 +1,7 @@
 #include "plot_accessibility.h"
 
 #include "plot_widget.h"
+#include "shown_text.h"
 
 #include "velograph/model/plot.h"
 
@@ -11,9 +12,10 @@
 namespace velograph::view {
 
 namespace {
+// As the screen shows it: a text too long to show is cut there too.
 QString text(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return shownText(s);
 }
 
 QString number(double v)
@@ -82,8 +84,13 @@ public:
         const auto* plot = static_cast<const PlotWidget*>(widget());
         if (t == QAccessible::Name && plot->accessibleName().isEmpty())
             return accessibleName(*plot->plot());
-        if (t == QAccessible::Description && plot->accessibleDescription().isEmpty())
+        if (t == QAccessible::Description && plot->accessibleDescription().isEmpty()) {
+            // The readout of a measuring line is drawn only in pixels: say it too.
+            const Measurement& m = plot->measurement();
+            if (m.shown && !m.text.isEmpty())
+                return accessibleDescription(*plot->plot()) + QStringLiteral(" Measuring: %1.").arg(m.text);
             return accessibleDescription(*plot->plot());
+        }
         return QAccessibleWidget::text(t);
     }
 };

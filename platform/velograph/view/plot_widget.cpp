@@ -3,6 +3,7 @@
 #include "data_copy.h"
 #include "plot_accessibility.h"
 #include "qt_image_loader.h"
+#include "shown_text.h"
 
 #include "velograph/dispatch/control.h"
 
@@ -43,6 +44,8 @@ std::int32_t pixel(double v)
 
 // The code SettingChanged reports for the bitmap mode.
 constexpr std::int32_t BitmapModeSetting = 10;
+// Layouts in a row for one change, at most: each new plot area may refit the view to pictures.
+constexpr int MaxLayoutRounds = 3;
 } // namespace
 
 PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent), plot_(std::make_shared<model::Plot>())
@@ -73,8 +76,9 @@ void PlotWidget::init()
     setAttribute(Qt::WA_OpaquePaintEvent);
     ticker_.setTimerType(Qt::PreciseTimer);
     connect(&ticker_, &QTimer::timeout, this, [this] {
-        if (eventsEnabled_ && plot_->ticker().enabled())
-            raise(event::Tick, {});
+        event::TickArgs tick;
+        if (plot_->ticker().enabled())
+            raise(tick);
     });
     installPlotAccessibility();
     accessibilityTimer_.setSingleShot(true);
@@ -107,18 +111,25 @@ void PlotWidget::onChange(model::Change change)
     case Change::Pictures:
     case Change::BitmapMode:
     case Change::BitmapModeByUser:
+    case Change::View:
+        // A zoom or pan changes the tick labels and with them the room they need.
         relayout();
         break;
     case Change::Repaint:
     case Change::Data:
-    case Change::View:
         break;
     }
-    // Data, verdicts, texts and ranges are in the description; a screen reader hears of them
-    // at most a few times a second however fast the data comes.
-    if (change != Change::Ticker && QAccessible::isActive() && !accessibilityTimer_.isActive())
-        accessibilityTimer_.start();
+    if (change != Change::Ticker)
+        tellScreenReaders();
     update();
+}
+
+void PlotWidget::tellScreenReaders()
+{
+    // Data, verdicts, texts, ranges and the measuring readout are in the description; a screen
+    // reader hears of them at most a few times a second however fast they change.
+    if (QAccessible::isActive() && !accessibilityTimer_.isActive())
+        accessibilityTimer_.start();
 }
 
 namespace {
@@ -131,17 +142,27 @@ std::string bitsOf(double v)
     return std::to_string(bits);
 }
 
+// A text as far as it is laid out: a huge one costs no more than its shown part.
+void addText(std::string& key, const std::string& text)
+{
+    const std::string_view part = shownPart(text);
+    key += '\n';
+    key += part;
+    key += part.size() < text.size() ? "\t+" : "\t";
+}
+
 std::string layoutKey(const model::Plot& plot, QSize size)
 {
     std::string key = std::to_string(size.width()) + "x" + std::to_string(size.height());
     for (std::size_t i = 0; i < plot.texts().count(); ++i) {
         const model::TextItem& t = plot.texts().item(i);
-        key += '\n' + t.text() + '\t' + t.fontFamily() + '\t' + std::to_string(t.pointSize()) + (t.bold() ? "b" : "")
-            + (t.visible() ? "v" : "");
+        addText(key, t.text());
+        key += t.fontFamily() + '\t' + std::to_string(t.pointSize()) + (t.bold() ? "b" : "") + (t.visible() ? "v" : "");
     }
     for (model::AxisId id : {model::AxisId::X, model::AxisId::Y, model::AxisId::Y1}) {
         const model::Range r = plot.viewRange(id);
-        key += '\n' + plot.axis(id).format() + '\t' + bitsOf(r.min) + '\t' + bitsOf(r.max);
+        addText(key, plot.axis(id).format());
+        key += bitsOf(r.min) + '\t' + bitsOf(r.max);
     }
     key += plot.y1Used() ? "Y1" : "";
     return key;
@@ -150,14 +171,23 @@ std::string layoutKey(const model::Plot& plot, QSize size)
 
 void PlotWidget::relayout()
 {
-    std::string key = layoutKey(*plot_, size());
-    if (key == layoutKey_)
+    // A new plot area is itself a change of the view, reported back here; and in bitmap mode it
+    // refits the pictures, which changes the labels again. A few rounds settle that.
+    if (layingOut_)
         return;
-    layoutKey_ = std::move(key);
-    const model::PlotArea a = renderer_.layout(*plot_, QSizeF(size()));
-    const model::PlotArea& now = plot_->plotArea();
-    if (a.left != now.left || a.top != now.top || a.width != now.width || a.height != now.height)
+    layingOut_ = true;
+    for (int round = 0; round < MaxLayoutRounds; ++round) {
+        std::string key = layoutKey(*plot_, size());
+        if (key == layoutKey_)
+            break;
+        layoutKey_ = std::move(key);
+        const model::PlotArea a = renderer_.layout(*plot_, QSizeF(size()));
+        const model::PlotArea& now = plot_->plotArea();
+        if (a.left == now.left && a.top == now.top && a.width == now.width && a.height == now.height)
+            break;
         plot_->setPlotArea(a);
+    }
+    layingOut_ = false;
 }
 
 void PlotWidget::updateTicker()
@@ -169,12 +199,6 @@ void PlotWidget::updateTicker()
     } else {
         ticker_.stop();
     }
-}
-
-void PlotWidget::raise(int eventNumber, std::span<Variant> args)
-{
-    if (eventsEnabled_ && sink_)
-        sink_->raise(eventNumber, args);
 }
 
 QPointF PlotWidget::dataPoint(QPointF p) const
@@ -222,11 +246,9 @@ void PlotWidget::carryOut(const Action& a)
 {
     switch (a.kind) {
     case Action::PointerMoved: {
-        Variant x(pixel(a.to.x()));
-        Variant y(pixel(a.to.y()));
-        std::array<Variant, 4> args{Variant(std::int32_t(a.button)), Variant(std::int32_t(a.shift)),
-            Variant::ref(x), Variant::ref(y)};
-        raise(event::PointerMove, args);
+        event::PointerMoveArgs e{.button = std::int32_t(a.button), .shift = std::int32_t(a.shift),
+            .x = pixel(a.to.x()), .y = pixel(a.to.y())};
+        raise(e);
         break;
     }
     case Action::MeasureChanged: {
@@ -235,13 +257,13 @@ void PlotWidget::carryOut(const Action& a)
         measurement_.from = from;
         measurement_.to = to;
         measurement_.shown = true;
-        // Without a handler the readout is the distance in data units.
-        Variant text(QString::number(std::hypot(to.x() - from.x(), to.y() - from.y()), 'g', 6).toStdString());
-        std::array<Variant, 9> args{Variant(std::int32_t(a.button)), Variant(std::int32_t(a.shift)),
-            Variant(from.x()), Variant(to.x()), Variant(from.y()), Variant(to.y()),
-            Variant(pixel(a.to.x())), Variant(pixel(a.to.y())), Variant::ref(text)};
-        raise(event::DistanceText, args);
-        measurement_.text = text.type() == VarType::String ? QString::fromStdString(text.string()) : QString();
+        // A handler may word the readout; without one it is the control's own.
+        event::DistanceTextArgs e{.button = std::int32_t(a.button), .shift = std::int32_t(a.shift),
+            .x1 = from.x(), .x2 = to.x(), .y1 = from.y(), .y2 = to.y(), .px = pixel(a.to.x()),
+            .py = pixel(a.to.y()), .text = defaultReadout(*plot_, from, to).toStdString()};
+        raise(e);
+        measurement_.text = shownText(e.text);
+        tellScreenReaders();
         update();
         break;
     }
@@ -249,6 +271,7 @@ void PlotWidget::carryOut(const Action& a)
         break;
     case Action::MeasureCleared:
         measurement_.shown = false;
+        tellScreenReaders();
         update();
         break;
     case Action::Pan:
@@ -283,8 +306,8 @@ void PlotWidget::resetView()
 void PlotWidget::toggleBitmapModeByUser()
 {
     plot_->setBitmapModeByUser(!plot_->bitmapMode().on());
-    std::array<Variant, 1> args{Variant(BitmapModeSetting)};
-    raise(event::SettingChanged, args);
+    event::SettingChangedArgs e{.code = BitmapModeSetting};
+    raise(e);
 }
 
 QImage PlotWidget::renderImage(double pixelRatio)
@@ -420,7 +443,7 @@ void PlotWidget::focusOutEvent(QFocusEvent* event)
 void PlotWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    relayout();
+    runCommand(tr("Layout"), [this] { relayout(); });
 }
 
 void PlotWidget::mousePressEvent(QMouseEvent* e)

@@ -6,11 +6,13 @@
 // A host makes it with the window's stored settings, hands root() to the program, sets the
 // event sink, and turns events on once the window's Load handler has returned.
 
+#include "velograph/export.h"
+
 #include "interaction.h"
 #include "measure_item.h"
 #include "plot_renderer.h"
 
-#include "velograph/dispatch/events.h"
+#include "velograph/dispatch/event_args.h"
 #include "velograph/dispatch/object.h"
 #include "velograph/model/plot.h"
 #include "velograph/model/plot_settings.h"
@@ -26,7 +28,7 @@ class QMenu;
 
 namespace velograph::view {
 
-class PlotWidget : public QWidget {
+class VELOGRAPH_EXPORT PlotWidget : public QWidget {
     Q_OBJECT
 
 public:
@@ -51,6 +53,8 @@ public:
     bool eventsEnabled() const { return eventsEnabled_; }
     // Whether the ticker's timer runs: while events are on and the plot's ticker is enabled.
     bool tickerRunning() const { return ticker_.isActive(); }
+    // The timer's period in milliseconds while it runs, 0 while it does not.
+    int tickerInterval() const { return ticker_.isActive() ? ticker_.interval() : 0; }
     // The measuring line as shown now (data units and readout).
     const Measurement& measurement() const { return measurement_; }
 
@@ -89,12 +93,19 @@ protected:
 private:
     void init();
     void onChange(model::Change change);
+    void tellScreenReaders();
     void relayout();
     void updateTicker();
     // Each action as one of the control's own commands (see runCommand).
     void carryOut(const std::vector<Action>& actions);
     void carryOut(const Action& action);
-    void raise(int event, std::span<Variant> args);
+    // Raises an event while events are enabled; its by-reference arguments come back in `args`.
+    template <class Args>
+    void raise(Args& args)
+    {
+        if (eventsEnabled_ && sink_)
+            event::raise(*sink_, args);
+    }
     QPointF dataPoint(QPointF pixel) const;
     QRectF plotAreaRect() const;
 
@@ -108,6 +119,7 @@ private:
     QTimer accessibilityTimer_;  // tells screen readers of changes, a few times a second at most
     QMenu* menu_ = nullptr;
     std::string layoutKey_;  // what the last layout was made for
+    bool layingOut_ = false;
     bool eventsEnabled_ = false;
 };
 
