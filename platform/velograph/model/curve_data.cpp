@@ -83,15 +83,14 @@ void CurveData::setData(double x0, double dx, const Samples& y)
         // resize keeps the storage when the count is unchanged, so a steady stream of
         // equal-sized data allocates nothing.
         // A failed resize leaves y_ as it was.
-        // Without room for both, the extents are dropped (the view then finds them itself).
-        withMemoryFor(y.size(), [&] {
-            try {
-                extents_.prepare(y.size());
-            } catch (const std::bad_alloc&) {
-                extents_.clear();
-            }
-            y_.resize(y.size());
-        });
+        // The values first: the extents take a small share of their room, and without it they
+        // are dropped (the view then finds them itself).
+        withMemoryFor(y.size(), [&] { y_.resize(y.size()); });
+        try {
+            extents_.prepare(y.size());
+        } catch (const std::bad_alloc&) {
+            extents_.clear();
+        }
         // The copy and the blocks' extents in one pass: the values are read once.
         if (extents_.blocks().size() == BlockExtents::blockCount(y.size()))
             extents_.copy(y, y_);
