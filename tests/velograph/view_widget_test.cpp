@@ -193,6 +193,20 @@ TEST(PlotWidget, NothingIsRaisedBeforeEventsAreEnabled)
     EXPECT_FALSE(f.widget.tickerRunning());
 }
 
+TEST(PlotWidget, TheTimerRunsAtTheIntervalTheProgramSets)
+{
+    WidgetFixture f;
+    model::Ticker& ticker = f.widget.plot()->ticker();
+    ticker.setInterval(100);
+    EXPECT_EQ(f.widget.tickerInterval(), 0) << "not before the ticker is enabled";
+    ticker.setEnabled(true);
+    EXPECT_EQ(f.widget.tickerInterval(), 100);
+    for (int interval : {500, 1, 32767, 100}) {
+        ticker.setInterval(interval);
+        EXPECT_EQ(f.widget.tickerInterval(), interval) << "changed while running";
+    }
+}
+
 TEST(PlotWidget, WheelPanAndDoubleClickMoveTheView)
 {
     WidgetFixture f;

@@ -31,9 +31,6 @@ public:
         context_->notify(Change::Repaint);
     }
 
-    static bool isSystem(std::uint32_t value) { return (value & 0xFFFFFF00u) == 0x80000000u; }
-    static int systemIndex(std::uint32_t value) { return static_cast<int>(value & 0xFFu); }
-
 private:
     std::shared_ptr<Context> context_;
     std::uint32_t fallback_;

@@ -2,6 +2,7 @@
 
 #include "polygon_clip.h"
 #include "polyline.h"
+#include "shown_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -106,7 +107,7 @@ void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
     Polyline shown;
     clipPolyline(clipped, area, shown);
     if (limit_.showName() && !limit_.name().empty() && !shown.points.empty()) {
-        const QString name = QString::fromStdString(limit_.name());
+        const QString name = shownText(limit_.name());
         const QFontMetricsF metrics(nameFont_);
         const QPointF end = shown.points.back();
         const double width = metrics.horizontalAdvance(name);

@@ -10,6 +10,7 @@
 #include "outside_marks.h"
 #include "picture_item.h"
 #include "shaped_texts.h"
+#include "shown_text.h"
 
 #include "velograph/model/verdict.h"
 
@@ -38,7 +39,7 @@ constexpr double Gap = 4.0;
 
 QString qs(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return shownText(s);
 }
 
 // A text as drawn: empty when hidden or empty.
@@ -154,7 +155,7 @@ const MinMaxPyramid* PlotRenderer::pyramidFor(const std::shared_ptr<model::Curve
     if (c.data.lock() != data || c.revision != data->revision() || c.pyramid.size() != data->pointCount()) {
         c.data = data;
         c.revision = data->revision();
-        c.pyramid.build(data->y());
+        c.pyramid.build(data->y(), data->blockExtents());
     }
     return &c.pyramid;
 }

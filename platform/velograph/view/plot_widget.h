@@ -53,6 +53,8 @@ public:
     bool eventsEnabled() const { return eventsEnabled_; }
     // Whether the ticker's timer runs: while events are on and the plot's ticker is enabled.
     bool tickerRunning() const { return ticker_.isActive(); }
+    // The timer's period in milliseconds while it runs, 0 while it does not.
+    int tickerInterval() const { return ticker_.isActive() ? ticker_.interval() : 0; }
     // The measuring line as shown now (data units and readout).
     const Measurement& measurement() const { return measurement_; }
 
