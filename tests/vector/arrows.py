@@ -2,8 +2,10 @@
 """Reads Vector's arrows off a screenshot of its window.
 
     arrows.py pixel SHOT X Y        the window pixel of data point (X, Y)
-    arrows.py aims SHOT PX PY       checks that the arrows of the four markers around the pointer
-                                    at window pixel (PX, PY) point at it
+    arrows.py aims SHOT PX PY [TURN]
+                                    checks that the arrows of the four markers around the pointer
+                                    at window pixel (PX, PY) point at it, or TURN degrees
+                                    anticlockwise from it
     arrows.py heads OUT IN PX PY    checks that those arrows carry their heads at the far end in
                                     OUT and at the marker in IN
 
@@ -80,6 +82,10 @@ class Shot:
         return ((px - self.left) / (self.right - self.left + 1) * RANGE,
                 RANGE - (py - self.top) / (self.bottom - self.top + 1) * RANGE)
 
+    def scales(self):
+        """Pixels per data unit along X and along Y."""
+        return (self.right - self.left + 1) / RANGE, (self.bottom - self.top + 1) / RANGE
+
     def markers_around(self, px, py):
         x, y = self.data(px, py)
         cx, cy = math.floor(x / STEP), math.floor(y / STEP)
@@ -102,7 +108,7 @@ def fail(message):
     sys.exit(1)
 
 
-def aims(shot, px, py):
+def aims(shot, px, py, turn=0.0):
     for marker in shot.markers_around(px, py):
         centre = shot.pixel(*marker)
         found = shot.ring(centre)
@@ -111,11 +117,17 @@ def aims(shot, px, py):
         mx = sum(d[0] for d in found) / len(found)
         my = sum(d[1] for d in found) / len(found)
         seen = math.degrees(math.atan2(my, mx))
-        want = math.degrees(math.atan2(py + 0.5 - centre[1], px + 0.5 - centre[0]))
+        # The turn is in data space, whose units differ in length on the two axes; on the
+        # screen, with y down, the turned direction is mapped through both scales.
+        dx, dy = px + 0.5 - centre[0], centre[1] - (py + 0.5)
+        sx, sy = shot.scales()
+        t = math.radians(turn)
+        ex, ey = (dx / sx * math.cos(t) - dy / sy * math.sin(t), dx / sx * math.sin(t) + dy / sy * math.cos(t))
+        want = math.degrees(math.atan2(-ey * sy, ex * sx))
         off = (seen - want + 180) % 360 - 180
-        print(f"marker {marker[0]:.1f},{marker[1]:.1f}: arrow at {seen:.0f} degrees, pointer at {want:.0f}")
-        if abs(off) > 20:
-            fail(f"the arrow of the marker at {marker} points {off:.0f} degrees away from the pointer")
+        print(f"marker {marker[0]:.1f},{marker[1]:.1f}: arrow at {seen:.0f} degrees, expected {want:.0f}")
+        if abs(off) > 12:
+            fail(f"the arrow of the marker at {marker} points {off:.0f} degrees away from where it should")
 
 
 def heads(out_shot, in_shot, px, py):
@@ -140,12 +152,12 @@ def main(args):
     if args[:1] == ["pixel"] and len(args) == 4:
         x, y = Shot(args[1]).pixel(float(args[2]), float(args[3]))
         print(int(x), int(y))
-    elif args[:1] == ["aims"] and len(args) == 4:
-        aims(Shot(args[1]), int(args[2]), int(args[3]))
+    elif args[:1] == ["aims"] and len(args) in (4, 5):
+        aims(Shot(args[1]), int(args[2]), int(args[3]), float(args[4]) if len(args) == 5 else 0.0)
     elif args[:1] == ["heads"] and len(args) == 5:
         heads(Shot(args[1]), Shot(args[2]), int(args[3]), int(args[4]))
     else:
-        fail("usage: arrows.py pixel SHOT X Y | aims SHOT PX PY | heads OUT IN PX PY")
+        fail("usage: arrows.py pixel SHOT X Y | aims SHOT PX PY [TURN] | heads OUT IN PX PY")
 
 
 if __name__ == "__main__":

@@ -4,12 +4,8 @@
 
 #include "vector/form1.h"
 
-#include "call_table.h"
 #include "forms/user_input.h"
-#include "raise_event.h"
-#include "recording_host.h"
-
-#include <gtest/gtest.h>
+#include "program_test.h"
 
 #include <cmath>
 #include <optional>
@@ -20,14 +16,9 @@ namespace {
 using shell::I4;
 using velograph::Variant;
 
-class VectorCalls : public ::testing::Test {
+class VectorCalls : public testsupport::ProgramTest<Form1> {
 protected:
-    void SetUp() override
-    {
-        form = session.open<Form1>();
-        ASSERT_NE(form, nullptr) << session.failure().value_or("");
-    }
-    std::vector<std::string> calls() const { return host.recorder.lines(shell::Recorder::Lines::Leaves); }
+    void SetUp() override { open(); }
     // The plot holds `count` markers from now on; the calls so far are forgotten.
     void markers(std::int32_t count)
     {
@@ -44,10 +35,6 @@ protected:
         }
         return lines;
     }
-
-    testsupport::RecordingHost host;
-    forms::Session session{"Vector", host.hosts(), {forms::Mode::Headless, forms::Rounding::Exact}};
-    Form1* form = nullptr;
 };
 
 TEST_F(VectorCalls, LoadBuildsTheGridRowByRowThenTheAxesThenHidesFiveTexts)
@@ -112,7 +99,7 @@ TEST_F(VectorCalls, PointerMoveTurnsAndSizesEachArrowTowardsThePointer)
         host.recorder.answer("Axes.YAxis.PixelToValue", Variant(c.py));
         host.recorder.answer("MarkerList.Item.X", Variant(c.X));
         host.recorder.answer("MarkerList.Item.Y", Variant(c.Y));
-        const shell::PointerPosition after = shell::raisePointerMove(host.sink(), I4{17}, I4{-23});
+        const shell::PointerPosition after = shell::raisePointerMove(plotEvents(), I4{17}, I4{-23});
         EXPECT_EQ(after.x, I4{17});
         EXPECT_EQ(after.y, I4{-23});
 
@@ -150,7 +137,7 @@ TEST_F(VectorCalls, PointerMoveReadsTheCountOnceAndVisitsEveryMarker)
     host.recorder.answer("Axes.YAxis.PixelToValue", Variant(0.0));
     host.recorder.answerInTurn("MarkerList.Item.X", {Variant(3.0), Variant(4.0), Variant(5.0)});
     host.recorder.answer("MarkerList.Item.Y", Variant(0.0));
-    shell::raisePointerMove(host.sink(), I4{0}, I4{0});
+    shell::raisePointerMove(plotEvents(), I4{0}, I4{0});
     // The middle marker is straight below the pointer and keeps its arrow.
     EXPECT_TRUE(shell::callsMatch(calls(), {
         "call Velograph.Axes.XAxis.PixelToValue(&I4 0)",
@@ -171,7 +158,7 @@ TEST_F(VectorCalls, PointerMoveReadsTheCountOnceAndVisitsEveryMarker)
     }));
 
     markers(0);
-    shell::raisePointerMove(host.sink(), I4{5}, I4{6});
+    shell::raisePointerMove(plotEvents(), I4{5}, I4{6});
     EXPECT_TRUE(shell::callsMatch(calls(), {
         "call Velograph.Axes.XAxis.PixelToValue(&I4 5)",
         "call Velograph.Axes.YAxis.PixelToValue(&I4 6)",
@@ -186,9 +173,9 @@ TEST_F(VectorCalls, PointerMoveStopsAtAnOverflowingDistance)
     host.recorder.answer("Axes.YAxis.PixelToValue", Variant(0.0));
     host.recorder.answer("MarkerList.Item.X", Variant(0.0));
     host.recorder.answer("MarkerList.Item.Y", Variant(0.0));
-    shell::raisePointerMove(host.sink(), I4{0}, I4{0});
-    ASSERT_TRUE(session.failure().has_value());
-    EXPECT_NE(session.failure()->find("Overflow"), std::string::npos) << *session.failure();
+    shell::raisePointerMove(plotEvents(), I4{0}, I4{0});
+    ASSERT_TRUE(session->failure().has_value());
+    EXPECT_NE(session->failure()->find("Overflow"), std::string::npos) << *session->failure();
     for (const std::string& line : calls())
         EXPECT_EQ(line.find("Arrow"), std::string::npos) << line;
 }

@@ -4,47 +4,37 @@
 #include "vector/form1.h"
 
 #include "forms/user_input.h"
-
-#include <gtest/gtest.h>
+#include "program_test.h"
 
 namespace vector_test {
 namespace {
 
-struct Geometry {
-    float left, top, width, height;
-};
+using testsupport::expectGeometry;
 
-void expectGeometry(const forms::Control& widget, Geometry expected)
-{
-    SCOPED_TRACE(widget.name());
-    EXPECT_FLOAT_EQ(widget.Left(), expected.left);
-    EXPECT_FLOAT_EQ(widget.Top(), expected.top);
-    EXPECT_FLOAT_EQ(widget.Width(), expected.width);
-    EXPECT_FLOAT_EQ(widget.Height(), expected.height);
-}
-
-class VectorLayout : public ::testing::Test {
+class VectorLayout : public testsupport::ProgramTest<Form1> {
 protected:
-    Form1& open(forms::Rounding rounding)
-    {
-        session = std::make_unique<forms::Session>("Vector", shell::plotHosts(), forms::Options{forms::Mode::Headless, rounding});
-        form = session->open<Form1>();
-        EXPECT_NE(form, nullptr) << session->failure().value_or("");
-        return *form;
-    }
-    // The places of every widget, to compare before and after.
-    std::vector<float> places() const
-    {
-        std::vector<float> all;
-        for (const forms::Control* c : std::initializer_list<const forms::Control*>{
-                 &form->Velograph1, &form->HelpButton, &form->Label1, &form->ComboDirection, &form->CheckTangent})
-            all.insert(all.end(), {c->Left(), c->Top(), c->Width(), c->Height()});
-        return all;
-    }
-
-    std::unique_ptr<forms::Session> session;
-    Form1* form = nullptr;
+    Form1& open(forms::Rounding rounding) { return ProgramTest::open({.plot = testsupport::Plot::Real, .rounding = rounding}); }
 };
+
+TEST_F(VectorLayout, TheDesignTableHoldsEachWidgetsCaptionPlaceSizeAndTabOrder)
+{
+    using forms::WidgetKind;
+    Form1& f = open(forms::Rounding::Exact);
+    testsupport::expectDesign(f, "Vector", 6615, 6120, {
+        {"Velograph1", WidgetKind::Host, "", {120, 240, 6375, 5175}, 0},
+        {"HelpButton", WidgetKind::CommandButton, "Help", {120, 5520, 975, 375}, 1},
+        {"Label1", WidgetKind::Label, "Direction", {1320, 5520, 735, 315}, 2},
+        {"ComboDirection", WidgetKind::ComboBox, "Out", {2520, 5640, 1215, 315}, 3},
+        {"CheckTangent", WidgetKind::CheckBox, "Tangent", {4200, 5760, 1575, 255}, 4},
+    });
+    // The entries in their order, unsorted, with "Out" in the edit field; the box clear.
+    ASSERT_EQ(f.ComboDirection.ListCount(), 3);
+    EXPECT_EQ(f.ComboDirection.List(0), "None");
+    EXPECT_EQ(f.ComboDirection.List(1), "Out");
+    EXPECT_EQ(f.ComboDirection.List(2), "In");
+    EXPECT_EQ(f.ComboDirection.Text(), "Out");
+    EXPECT_EQ(f.CheckTangent.Value(), 0);
+}
 
 TEST_F(VectorLayout, OpeningSizeUnrounded)
 {
@@ -82,17 +72,13 @@ TEST_F(VectorLayout, WideningMovesNoLeftOfTheRow)
 TEST_F(VectorLayout, NoWidthNoHeightOrMinimisedMovesNothing)
 {
     Form1& f = open(forms::Rounding::Exact);
-    forms::user::resize(f, 8000, 6000);
-    const std::vector<float> before = places();
-    forms::user::resize(f, 0, 6000);
-    EXPECT_EQ(places(), before) << "width 0";
-    forms::user::resize(f, 8000, 0);
-    EXPECT_EQ(places(), before) << "height 0";
-    forms::user::resize(f, 8000, 6000);
-    forms::user::minimise(f);
-    EXPECT_EQ(places(), before) << "minimised";
-    forms::user::restore(f);
-    EXPECT_EQ(places(), before) << "restored";
+    testsupport::expectNothingMovesWithoutSize(f, 8000, 6000, [&] {
+        expectGeometry(f.Velograph1, {0, 0, 8000, 5525});
+        expectGeometry(f.HelpButton, {0, 5625, 975, 375});
+        expectGeometry(f.Label1, {1075, 5625, 735, 315});
+        expectGeometry(f.ComboDirection, {1820, 5625, 1215, 315});
+        expectGeometry(f.CheckTangent, {3135, 5625, 1575, 255});
+    });
 }
 
 TEST_F(VectorLayout, AWindowLowerThanTheRowGivesThePlotNoHeight)

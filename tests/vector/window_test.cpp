@@ -4,11 +4,8 @@
 #include "vector/form1.h"
 
 #include "forms/user_input.h"
-#include "raise_event.h"
-#include "shell/plot_binding.h"
+#include "program_test.h"
 #include "velograph/view/plot_widget.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
@@ -18,18 +15,15 @@ namespace {
 
 using velograph::model::AxisId;
 
-class VectorWindow : public ::testing::Test {
+class VectorWindow : public testsupport::ProgramTest<Form1> {
 protected:
     void SetUp() override
     {
-        form = session.open<Form1>();
-        ASSERT_NE(form, nullptr) << session.failure().value_or("");
+        open({.plot = testsupport::Plot::Real});
         plot = qobject_cast<velograph::view::PlotWidget*>(form->Velograph1.widget())->plot().get();
     }
     const std::vector<std::shared_ptr<velograph::model::Marker>>& markers() const { return plot->markers().markers(); }
 
-    forms::Session session{"Vector", shell::plotHosts(), {forms::Mode::Headless, forms::Rounding::Exact}};
-    Form1* form = nullptr;
     const velograph::model::Plot* plot = nullptr;
 };
 
@@ -60,7 +54,7 @@ TEST_F(VectorWindow, LoadLeavesAGridOfBlueDotsWithTheArrowsAsTheControlMakesThem
 TEST_F(VectorWindow, ArrowsPointAtThePointerAndGrowAsItNears)
 {
     const auto pointAt = [&](int x, int y) {
-        shell::raisePointerMove(*shell::PlotBinding::of(form->Velograph1.widget()).eventSink(), shell::I4{x}, shell::I4{y});
+        shell::raisePointerMove(plotEvents(), shell::I4{x}, shell::I4{y});
         return std::pair{plot->pixelToValue(AxisId::X, x), plot->pixelToValue(AxisId::Y, y)};
     };
     const auto [px, py] = pointAt(200, 150);

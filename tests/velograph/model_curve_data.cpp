@@ -7,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
-
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace velograph::model {
@@ -120,7 +121,7 @@ TEST(Storage, LimitPointsMustBeFiniteAndNotDecrease)
 class Boundless final : public Samples {
 public:
     std::size_t size() const override { return std::size_t{1} << 61; }
-    void copyTo(std::span<double>) const override { ADD_FAILURE() << "read without room for it"; }
+    void copyRange(std::size_t, std::span<double>) const override { ADD_FAILURE() << "read without room for it"; }
 };
 
 TEST(Storage, PointsThatDoNotFitInMemoryAreTheModelsErrorAndChangeNothing)
@@ -152,4 +153,38 @@ TEST(Storage, PointsThatDoNotFitInMemoryAreTheModelsErrorAndChangeNothing)
 }
 
 } // namespace
+// The extents of each block of y, which a view's pyramid takes instead of reading y again, are
+// those of the values as they are: after a copy in chunks (sizes around the block and the chunk)
+// and after taking a caller's vector, with gaps, infinities and huge values among them.
+TEST(BlockExtents, FollowEveryNewArray)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (std::size_t n : {std::size_t(0), std::size_t(1), std::size_t(63), std::size_t(64), std::size_t(65),
+             std::size_t(4096), std::size_t(64 * 64 * 3 + 17)}) {
+        std::vector<double> y(n);
+        for (std::size_t i = 0; i < n; ++i)
+            y[i] = i % 97 == 5 ? std::nan("") : i % 131 == 7 ? inf : i % 59 == 3 ? 1e308 : std::sin(double(i));
+        CurveData data = test::curve(0, 1, {});
+        auto expectScanned = [&](const char* how) {
+            std::vector<BlockExtent> scanned(BlockExtents::blockCount(n));
+            BlockExtents::scan(data.y(), scanned);
+            ASSERT_EQ(data.blockExtents().size(), scanned.size()) << how << " " << n;
+            for (std::size_t b = 0; b < scanned.size(); ++b) {
+                EXPECT_EQ(data.blockExtents()[b].min, scanned[b].min) << how << " " << n << " block " << b;
+                EXPECT_EQ(data.blockExtents()[b].max, scanned[b].max) << how << " " << n << " block " << b;
+                EXPECT_EQ(data.blockExtents()[b].hasGap, scanned[b].hasGap) << how << " " << n << " block " << b;
+            }
+        };
+        data.setData(0, 1, SpanSamples(y));
+        EXPECT_TRUE(std::equal(y.begin(), y.end(), data.y().begin(), data.y().end(),
+            [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }));
+        expectScanned("copied");
+        std::vector<double> owned = y;
+        const double* storage = owned.data();
+        data.setData(0, 1, std::move(owned));
+        EXPECT_EQ(data.y().data(), n ? storage : data.y().data()) << "taken without a copy";
+        expectScanned("taken");
+    }
+}
+
 } // namespace velograph::model

@@ -32,26 +32,22 @@ struct Picture {
     QImage image;
     double ratio;
 
-    // How much of the device pixel under a logical point the arrow's own blue covers, 0 to 1:
-    // blue over black raises only the blue channel, the light outline all three alike.
+    // The device pixel under a logical point; black outside the picture.
+    QColor colourAt(QPointF p) const
+    {
+        const QPoint device(int(std::floor(p.x() * ratio)), int(std::floor(p.y() * ratio)));
+        return image.rect().contains(device) ? image.pixelColor(device) : QColor(Qt::black);
+    }
+    // How much of it the arrow's own blue covers, 0 to 1: blue over black raises only the blue
+    // channel, the light outline all three alike.
     double blueAt(QPointF p) const
     {
-        const int px = int(std::floor(p.x() * ratio)), py = int(std::floor(p.y() * ratio));
-        if (!image.rect().contains(px, py))
-            return 0;
-        const QColor c = image.pixelColor(px, py);
+        const QColor c = colourAt(p);
         return std::max(0, c.blue() - c.red()) / 255.0;
     }
     // How much of it the light outline covers: the arrow's blue has no red in it.
-    double outlineAt(QPointF p) const
-    {
-        return image.pixelColor(int(std::floor(p.x() * ratio)), int(std::floor(p.y() * ratio))).red() / 192.0;
-    }
-    bool darkAt(QPointF p) const
-    {
-        const QColor c = image.pixelColor(int(std::floor(p.x() * ratio)), int(std::floor(p.y() * ratio)));
-        return c.lightness() < 20;
-    }
+    double outlineAt(QPointF p) const { return colourAt(p).red() / 192.0; }
+    bool darkAt(QPointF p) const { return colourAt(p).lightness() < 20; }
 };
 
 Picture draw(int direction, double angle, bool tangent, double ratio)

@@ -501,7 +501,8 @@ TEST(PlotWidget, TickLabelsKeepInsideTheControlAndOffTheTitlesAtAnyZoom)
         const char* what;
         int wheelSteps;
     };
-    for (const Step& s : {Step{"as set", 0}, Step{"deep in", 60}, Step{"out again", -60}, Step{"far out", -400},
+    for (const Step& s : {Step{"as set", 0}, Step{"deep in", 60}, Step{"as deep as it goes", 100}, Step{"out again", -160},
+             Step{"far out", -400},
              Step{"in from far out", 30}}) {
         wheel(s.wheelSteps, QPointF(137, 91));
         const std::vector<std::string> faults = labelFaults(f.widget, s.what);

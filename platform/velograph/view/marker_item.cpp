@@ -126,7 +126,8 @@ QPolygonF grown(const QPolygonF& polygon, double by)
     const double side = area > 0 ? 1 : -1;
     const auto normal = [&](const QPointF& a, const QPointF& b) {
         const QPointF d = b - a;
-        const double l = std::hypot(d.x(), d.y());
+        // Screen-sized edges: no overflow to guard against, and hypot costs several times more.
+        const double l = std::sqrt(d.x() * d.x() + d.y() * d.y());
         return l > 0 ? QPointF(d.y(), -d.x()) * (side / l) : QPointF();
     };
     constexpr double MiterLimit = 4;
@@ -140,7 +141,7 @@ QPolygonF grown(const QPolygonF& polygon, double by)
         const QPointF n2 = normal(here, next);
         const double c = 1 + QPointF::dotProduct(n1, n2);
         QPointF offset = c > 1e-9 ? (n1 + n2) / c : n1 + n2;
-        const double reach = std::hypot(offset.x(), offset.y());
+        const double reach = std::sqrt(offset.x() * offset.x() + offset.y() * offset.y());
         if (reach > MiterLimit)
             offset *= MiterLimit / reach;
         out << here + offset * by;
