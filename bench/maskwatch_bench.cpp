@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -72,6 +73,29 @@ void MaskwatchCycle(benchmark::State& state)
     state.counters["label_allocs/cycle"] = perCycle(label);
 }
 BENCHMARK(MaskwatchCycle)->Unit(benchmark::kMicrosecond);
+
+// The cycle's 5,000 cosines alone, as the program computes them: what the cycle stands against.
+// The cycle's time follows this one's from run to run (a shared machine's load moves both), so
+// compare the two from the same run, interleaved:
+//   taskset -c 3 maskwatch_bench --benchmark_filter=MaskwatchC --benchmark_repetitions=10
+//   --benchmark_enable_random_interleaving=true
+void MaskwatchCosines(benchmark::State& state)
+{
+    std::vector<double> samples(500);
+    for (auto _ : state) {
+        for (int i = 0; i <= 499; ++i) {
+            double sample = 0;
+            double s = -1;
+            for (int k = 1; k <= 20; k += 2) {
+                sample = sample + ((s * 50) / k) * std::cos(i * 6.283 * k / 500);
+                s = -s;
+            }
+            samples[std::size_t(i)] = sample;
+        }
+        benchmark::DoNotOptimize(samples.data());
+    }
+}
+BENCHMARK(MaskwatchCosines)->Unit(benchmark::kMicrosecond);
 
 // One tick end to end: the cycle, then the window painted at its designed size.
 void MaskwatchTick(benchmark::State& state)

@@ -1,5 +1,5 @@
-// Terrameter on the real control: a repaint of the plot with its map, and one pointer move of a
-// measuring drag over the map, which raises DistanceText into the program and repaints with the
+// Terrameter on the real control: the window opened to its first paint, a repaint of the plot
+// with its map, and one pointer move of a measuring drag over the map, which raises DistanceText into the program and repaints with the
 // new line and readout. Offscreen, at the window's designed size.
 
 #include "terrameter/form1.h"
@@ -24,6 +24,21 @@ struct TerrameterWindow {
         QApplication::sendEvent(plot, &event);
     }
 };
+
+// Program start in the process: the window made, Load with the map read and decoded, the first
+// showing and the first paint of the plot.
+void OpenToFirstPaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TerrameterWindow w;
+        if (!w.plot) {
+            state.SkipWithError("the window did not open (is europe.png two levels up?)");
+            return;
+        }
+        w.plot->repaint();
+    }
+}
+BENCHMARK(OpenToFirstPaint)->Unit(benchmark::kMillisecond);
 
 void RepaintMap(benchmark::State& state)
 {

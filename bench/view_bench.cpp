@@ -210,6 +210,41 @@ void NewData(benchmark::State& state)
 }
 BENCHMARK(NewData)->Apply(velobench::sizes);
 
+// The same with the caller's vector taken as the curve's storage, without a copy (the vector is
+// made outside the timing).
+void NewDataTaken(benchmark::State& state)
+{
+    const std::size_t n = std::size_t(state.range(0));
+    BigPlot p(n);
+    const std::vector<double> other = noisySine(n, 2);
+    p.paint();
+    bool flip = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<double> next = flip ? p.y : other;
+        state.ResumeTiming();
+        p.curve->data().setData(0, 1, std::move(next));
+        flip = !flip;
+        p.paint();
+        benchmark::DoNotOptimize(p.image.constBits());
+    }
+}
+BENCHMARK(NewDataTaken)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
+// SetData alone: the copy of the values with their blocks' extents, against reading them once.
+void SetDataAlone(benchmark::State& state)
+{
+    const std::size_t n = std::size_t(state.range(0));
+    BigPlot p(n);
+    const std::vector<double> other = noisySine(n, 2);
+    bool flip = false;
+    for (auto _ : state) {
+        p.curve->data().setData(0, 1, model::SpanSamples(flip ? p.y : other));
+        flip = !flip;
+    }
+}
+BENCHMARK(SetDataAlone)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
 // The floors the figures stand against: a bare antialiased polyline of 1,000 segments across the
 // image, and reading n doubles once.
 void Floor_Polyline(benchmark::State& state)

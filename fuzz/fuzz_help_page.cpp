@@ -74,6 +74,8 @@ std::vector<std::uint8_t> take(const std::uint8_t*& data, const std::uint8_t* en
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Qt's complaints about odd pages (and the offscreen platform's about raise()) are noise here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     if (!std::getenv("XDG_RUNTIME_DIR")) {
         static char runtime[] = "/tmp/velo_fuzz_runtime_XXXXXX";
         if (mkdtemp(runtime))

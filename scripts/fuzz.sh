@@ -5,7 +5,8 @@
 #
 # The corpus grows in build/fuzz/corpus/<target>/; the help file target is seeded with the
 # hostile files beside the project and the built help file, when there is one; the help page
-# target with the seeds in fuzz/seeds/help_page and the project's own help pages.
+# target with the seeds in fuzz/seeds/help_page and the project's own help pages; the object
+# model target with the call sequences that fuzz/object_model_seeds.py writes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 name=${1:?help_file, help_page or object_model}
@@ -31,6 +32,10 @@ case "$name" in
     seeds+=("$root/fuzz/seeds/help_page" "$root/help")
     # A page is shown in a real viewer window: time and memory per input are bounded.
     options+=(-dict="$root/fuzz/help_page.dict" -rss_limit_mb=2048 -malloc_limit_mb=1024)
+    ;;
+  object_model)
+    /usr/bin/python3 fuzz/object_model_seeds.py "$root/build/fuzz/seeds/object_model"
+    seeds+=("$root/build/fuzz/seeds/object_model")
     ;;
 esac
 export ASAN_OPTIONS=detect_leaks=0

@@ -14,9 +14,9 @@ run_packages=(
 )
 test_packages=(
   clang libclang-rt-14-dev                          # the libFuzzer targets
-  libgtest-dev libbenchmark-dev                     # tests and benchmarks
+  libgtest-dev libbenchmark-dev pkg-config          # tests and benchmarks; the installed library's test
   xvfb xdotool imagemagick x11-utils                # real-window tests: X server, pointer, screenshots
-  dbus at-spi2-core python3-pyatspi                 # what a screen reader reads of a window
+  dbus at-spi2-core python3-pyatspi                 # a session bus per test; what a screen reader reads
   locales                                           # German and French locales: number texts keep their period
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest.
-# With "asan" as argument it does the same in the AddressSanitizer + UBSan build.
+# With "asan" as argument it does the same in the AddressSanitizer + UBSan build, with "clang"
+# in the build made by clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}

@@ -1,12 +1,14 @@
 #pragma once
 // The plot's axes.
 
+#include "velograph/export.h"
+
 #include "shell/proxy.h"
 #include "shell/switch_proxies.h"
 
 namespace shell {
 
-class Axis : public Proxy {
+class VELOGRAPH_EXPORT Axis : public Proxy {
     static consteval members::Member member(std::string_view name) { return members::find(members::Axis, name); }
 
 public:
@@ -24,7 +26,7 @@ public:
     double ValueToPixel(double value) const { return asR8(call(member("ValueToPixel"), value), member("ValueToPixel")); }
 };
 
-class Axes : public Proxy {
+class VELOGRAPH_EXPORT Axes : public Proxy {
     static consteval members::Member member(std::string_view name) { return members::find(members::Axes, name); }
 
 public:

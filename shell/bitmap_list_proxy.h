@@ -1,11 +1,13 @@
 #pragma once
 // The plot's pictures.
 
+#include "velograph/export.h"
+
 #include "shell/proxy.h"
 
 namespace shell {
 
-class BitmapList : public Proxy {
+class VELOGRAPH_EXPORT BitmapList : public Proxy {
     static consteval members::Member member(std::string_view name) { return members::find(members::BitmapList, name); }
 
 public:

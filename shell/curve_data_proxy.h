@@ -1,6 +1,8 @@
 #pragma once
 // CurveData: the points of a curve or a limit and how they are drawn.
 
+#include "velograph/export.h"
+
 #include "shell/color_text_proxies.h"
 #include "shell/proxy.h"
 
@@ -8,7 +10,7 @@
 
 namespace shell {
 
-class CurveData : public Proxy {
+class VELOGRAPH_EXPORT CurveData : public Proxy {
     static consteval members::Member member(std::string_view name) { return members::find(members::CurveData, name); }
 
 public:

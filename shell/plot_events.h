@@ -4,6 +4,8 @@
 // program has no handler for. By-reference arguments that a handler changes go back to the
 // control when the handler returns.
 
+#include "velograph/export.h"
+
 #include "shell/arguments.h"
 #include "velograph/dispatch/events.h"
 
@@ -12,7 +14,7 @@
 
 namespace shell {
 
-class PlotEvents : public velograph::EventSink {
+class VELOGRAPH_EXPORT PlotEvents : public velograph::EventSink {
 public:
     // The pointer moved to (x, y), in control pixels.
     std::function<void(I4& x, I4& y)> PointerMove;

@@ -8,6 +8,8 @@
 // object's table at compile time; it comes first because GCC needs a consteval function defined
 // before the member functions that call it.
 
+#include "velograph/export.h"
+
 #include "shell/arguments.h"
 #include "shell/member_table.h"
 #include "velograph/dispatch/object.h"
@@ -20,7 +22,7 @@
 
 namespace shell {
 
-class Proxy {
+class VELOGRAPH_EXPORT Proxy {
 public:
     // An empty reference, as a window's object variables are before they are set; every call
     // through it is an error.

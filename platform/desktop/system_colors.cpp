@@ -54,4 +54,15 @@ QColor systemColor(unsigned index, const QPalette& palette)
     return palette.color(r.group, r.role);
 }
 
+std::optional<QColor> decodeColor(std::uint32_t value, const QPalette& palette)
+{
+    const std::uint32_t form = value & 0xFF000000u;
+    const std::uint32_t rest = value & 0x00FFFFFFu;
+    if (form == 0)
+        return QColor(int(rest & 0xFFu), int((rest >> 8) & 0xFFu), int(rest >> 16));
+    if (form == 0x80000000u && rest < SystemColorCount)
+        return systemColor(rest, palette);
+    return std::nullopt;
+}
+
 } // namespace desktop

@@ -5,12 +5,18 @@
 #include <QApplication>
 
 #include <clocale>
+#include <string>
 
 namespace forms {
 
 int run(int argc, char** argv, const Program& program)
 {
-    QApplication app(argc, argv);
+    // The programs take no command line: Qt gets only the program's name, so that options of its
+    // own (-platform, -style, -stylesheet FILE, -reverse) change nothing and read no file.
+    std::string name = argc > 0 && argv[0] ? argv[0] : program.title;
+    char* qtArgv[] = {name.data(), nullptr};
+    int qtArgc = 1;
+    QApplication app(qtArgc, qtArgv);
     // QApplication takes the user's locale; numbers written with the C library keep a point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QString::fromStdString(program.title));

@@ -13,7 +13,8 @@ struct Program {
     FormFactory form;   // makes Form1 from its design table
 };
 
-// Program start: makes the QApplication, opens Form1 (Load, show, first Resize) and delivers
+// Program start: makes the QApplication, with the program's name as its only argument (argc
+// and argv are not read beyond argv[0]), opens Form1 (Load, show, first Resize) and delivers
 // events until the window closes. Returns 0 when the user closed the window, whatever other
 // top-level windows are still open, and non-zero after a reported failure.
 int run(int argc, char** argv, const Program& program);

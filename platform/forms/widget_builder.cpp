@@ -47,7 +47,8 @@ QWidget* buildLabel(const WidgetDesign& design, QWidget* parent)
     const Qt::Alignment horizontal = design.alignment == Alignment::Right ? Qt::AlignRight
         : design.alignment == Alignment::Center                          ? Qt::AlignHCenter
                                                                          : Qt::AlignLeft;
-    label->setAlignment(horizontal | Qt::AlignTop);
+    // A centred caption sits in the middle both ways; the others keep to the top edge.
+    label->setAlignment(horizontal | (design.alignment == Alignment::Center ? Qt::AlignVCenter : Qt::AlignTop));
     if (design.border == Border::FixedSingle) {
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);

@@ -1,7 +1,7 @@
 #include "chm_archive.h"
 
+#include "desktop/regular_file.h"
 #include "memory_system.h"
-#include "regular_file.h"
 
 #include <mspack.h>
 
@@ -97,11 +97,10 @@ ChmArchive ChmArchive::fromBytes(std::vector<std::uint8_t> bytes, ChmLimits limi
 
 ChmArchive ChmArchive::fromFile(const std::string& path, ChmLimits limits)
 {
-    try {
-        return fromBytes(readRegularFile(path, limits.maxFileSize), limits);
-    } catch (const FileReadError& e) {
-        throw ChmError(e.what());
-    }
+    desktop::FileBytes file = desktop::readRegularFile(path, limits.maxFileSize);
+    if (!file.error.empty())
+        throw ChmError(path + " " + file.error);
+    return fromBytes(std::move(file.bytes), limits);
 }
 
 std::vector<std::string> ChmArchive::names() const

@@ -1,17 +1,20 @@
 #include "help_browser.h"
 
+#include "page_height.h"
+
 #include <QByteArray>
 #include <QStringDecoder>
+#include <QTextDocument>
 
 namespace htmlhelp {
 
 namespace {
 
-// Shown in place of a page whose nesting Qt could not lay out in reasonable time and stack.
+// Shown in place of a page that Qt could not lay out in reasonable time and stack.
 const char* const kPageTooDeep =
     "<html><head><title>Page cannot be shown</title></head><body>"
     "<h1>This page cannot be shown</h1>"
-    "<p>Its tables or other elements are nested more deeply than the help viewer can lay out.</p>"
+    "<p>It is nested more deeply, or laid out larger, than the help viewer can show.</p>"
     "</body></html>";
 
 // A style sheet that is not in the file: not empty, so that Qt does not go looking for it.
@@ -70,7 +73,7 @@ QString HelpBrowser::page(const QUrl& name)
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);
     QString text = decoder(html);
-    if (!measureNesting(text, nesting_).within(nesting_))
+    if (!measureNesting(text, nesting_).within(nesting_) || !fitsLayout(text, name))
         return QString::fromLatin1(kPageTooDeep);
     // A page that starts with "<qt type=detail>" would be shown by QTextBrowser as a What's This
     // popup, whose document reads local files itself; a leading space keeps it a page.
@@ -79,15 +82,31 @@ QString HelpBrowser::page(const QUrl& name)
     return text;
 }
 
+bool HelpBrowser::fitsLayout(const QString& text, const QUrl& page)
+{
+    // Parsed once more in a document of its own, which asks this browser for its resources
+    // as the shown one does, but is never laid out.
+    QTextDocument parsed(this);
+    parsed.setBaseUrl(page.adjusted(QUrl::RemoveFilename));
+    parsed.setHtml(text);
+    const double height = estimatePageHeight(parsed, [&](const QString& name) {
+        return QSizeF(picture(page.resolved(QUrl(name))).size());
+    });
+    return height <= kMaxPageHeight;
+}
+
+QPixmap HelpBrowser::picture(const QUrl& url)
+{
+    if (!file_ || url.scheme() != QLatin1String(kChmScheme))
+        return PictureCache::placeholder();
+    return pictures_.picture(containerPath(url.path().toStdString()), [&] { return read(url); });
+}
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
     switch (type) {
-    case QTextDocument::ImageResource: {
-        const QUrl url = name.isRelative() ? source().resolved(name) : name;
-        if (!file_ || url.scheme() != QLatin1String(kChmScheme))
-            return PictureCache::placeholder();
-        return pictures_.picture(containerPath(url.path().toStdString()), [&] { return read(url); });
-    }
+    case QTextDocument::ImageResource:
+        return picture(name.isRelative() ? source().resolved(name) : name);
     case QTextDocument::StyleSheetResource: {
         const auto bytes = read(name);
         if (!bytes || bytes->empty())

@@ -39,6 +39,8 @@ public:
 private:
     std::optional<std::vector<std::uint8_t>> read(const QUrl& name) const;
     QString page(const QUrl& name);
+    bool fitsLayout(const QString& text, const QUrl& page);
+    QPixmap picture(const QUrl& url);
 
     std::shared_ptr<const HelpFile> file_;
     PictureCache pictures_;

@@ -66,12 +66,36 @@ bool allowedBelow(Kind child, Kind parent)
     }
 }
 
+// The grid a table's rows and cells make so far.
+struct Grid {
+    std::int64_t rows = 0;
+    std::int64_t columns = 0;
+    std::int64_t rowCells = 0;    // columns taken in the current row
+    std::int64_t spannedRows = 0; // rows reached by rowspan
+
+    std::int64_t cells() const { return std::max(rows, spannedRows) * columns; }
+};
+
 struct Open {
     Kind kind;
     QString name;
     int elements; // how many levels this entry stands for
     int tables;
+    Grid grid;    // of a table
 };
+
+// A span as the parser would take it, or more: leading digits, at least 1, at most a bound
+// that is already past any page's budget.
+std::int64_t spanOf(QStringView value)
+{
+    std::int64_t n = 0;
+    for (QChar c : value.trimmed()) {
+        if (c < u'0' || c > u'9')
+            break;
+        n = std::min<std::int64_t>(n * 10 + (c.unicode() - u'0'), 1 << 30);
+    }
+    return std::max<std::int64_t>(n, 1);
+}
 
 class Scanner {
 public:
@@ -154,13 +178,18 @@ private:
             skipSpace();
             if (at(u'>') || at(u'/'))
                 return;
-            if (word().text.isEmpty())
+            const Word key = word();
+            if (key.text.isEmpty())
                 return;
             skipSpace();
             if (at(u'=')) {
                 ++pos_;
                 skipSpace();
-                (void)word();
+                const Word value = word();
+                if (key.text.compare(QLatin1String("colspan"), Qt::CaseInsensitive) == 0)
+                    colspan_ = spanOf(value.text);
+                else if (key.text.compare(QLatin1String("rowspan"), Qt::CaseInsensitive) == 0)
+                    rowspan_ = spanOf(value.text);
             }
         }
     }
@@ -186,6 +215,7 @@ private:
             return;
         }
         const Word name = word();
+        colspan_ = rowspan_ = 1;
         if (pos_ < text_.size() && text_[pos_].isSpace())
             skipAttributes();
         bool selfClosed = false;
@@ -204,18 +234,43 @@ private:
 
     void push(Kind kind, QString name, int elements, int tables)
     {
-        stack_.push_back({kind, std::move(name), elements, tables});
+        stack_.push_back({kind, std::move(name), elements, tables, {}});
         elements_ += elements;
         tables_ += tables;
         deepest_.elements = std::max(deepest_.elements, elements_);
         deepest_.tables = std::max(deepest_.tables, tables_);
+        if (kind == Kind::Row || kind == Kind::DataCell || kind == Kind::HeaderCell)
+            addToGrid(kind);
     }
 
     void pop()
     {
+        if (stack_.back().kind == Kind::Table)
+            closedCells_ += stack_.back().grid.cells();
         elements_ -= stack_.back().elements;
         tables_ -= stack_.back().tables;
         stack_.pop_back();
+    }
+
+    // A row or a cell of the innermost table.
+    void addToGrid(Kind kind)
+    {
+        const auto table = std::find_if(stack_.rbegin(), stack_.rend(), [](const Open& o) { return o.kind == Kind::Table; });
+        if (table == stack_.rend())
+            return;
+        Grid& grid = table->grid;
+        if (kind == Kind::Row) {
+            ++grid.rows;
+            grid.rowCells = 0;
+        } else {
+            grid.rowCells += colspan_;
+            grid.columns = std::max(grid.columns, grid.rowCells);
+            grid.spannedRows = std::max(grid.spannedRows, grid.rows - 1 + rowspan_);
+        }
+        std::int64_t cells = closedCells_;
+        for (const Open& o : stack_)
+            cells += o.kind == Kind::Table ? o.grid.cells() : 0;
+        deepest_.tableCells = std::max(deepest_.tableCells, cells);
     }
 
     void open(const Word& name, bool selfClosed)
@@ -242,6 +297,8 @@ private:
             pop();
         if (kind != Kind::Empty && !selfClosed)
             push(kind, std::move(lower), 1, kind == Kind::Table ? 1 : 0);
+        else if (kind == Kind::DataCell || kind == Kind::HeaderCell)
+            addToGrid(kind); // a self-closed cell is still a cell
     }
 
     void close(const Word& name)
@@ -265,6 +322,9 @@ private:
     std::vector<Open> stack_;
     int elements_ = 0;
     int tables_ = 0;
+    std::int64_t closedCells_ = 0;
+    std::int64_t colspan_ = 1;
+    std::int64_t rowspan_ = 1;
     PageNesting deepest_;
 };
 

@@ -2,30 +2,37 @@
 
 #include <QStringView>
 
+#include <cstdint>
+
 namespace htmlhelp {
 
 // How deep a page may nest before Qt's rich-text engine is given it. Qt's table layout doubles
 // its time with every nested table and overflows the stack near 3,000 levels; its HTML parser
 // is quadratic in the depth of other elements. Help pages nest far less than these bounds.
+// Qt's table layout also costs time in proportion to the cells of its grid, which spans can
+// make far larger than the cells written: that grid is bounded too.
 struct NestingLimits {
     int elements = 64;
     int tables = 6;
+    std::int64_t tableCells = 5000;
 };
 
 struct PageNesting {
     int elements = 0; // the deepest chain of elements, inserted ones included
     int tables = 0;   // the most tables inside one another
+    std::int64_t tableCells = 0; // rows times columns of every table, together
 
     bool within(const NestingLimits& limits) const
     {
-        return elements <= limits.elements && tables <= limits.tables;
+        return elements <= limits.elements && tables <= limits.tables && tableCells <= limits.tableCells;
     }
 };
 
 // The nesting Qt's HTML parser would build from `html`: tags are read as it reads them (any '<'
 // starts one, quoted attribute values, comments, self-closing tags, empty elements) and its rules
 // for implicit closing and inserted parents are followed (a <p> or <li> closes its predecessor,
-// a cell goes up to its row, a row without a table gets one). Where the parser's choice depends
+// a cell goes up to its row, a row without a table gets one); cells count with their colspan and
+// rowspan. Where the parser's choice depends
 // on more than the tag text, the deeper outcome is counted. The scan stops as soon as a limit
 // is passed, so a hostile page costs no more than a quick pass over its text.
 PageNesting measureNesting(QStringView html, const NestingLimits& limits = {});

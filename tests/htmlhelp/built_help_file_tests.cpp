@@ -27,8 +27,10 @@ TEST(BuiltHelpFile, MapsEveryProgramToItsPage)
         const std::string html(page->begin(), page->end());
         EXPECT_NE(html.find("<title>" + std::string(title) + "</title>"), std::string::npos);
         const auto& toc = file.contents();
+        // Clang 14 cannot capture a structured binding in a lambda.
+        const std::string name = title;
         EXPECT_TRUE(std::any_of(toc.begin(), toc.end(), [&](const TocEntry& e) {
-            return e.name == title && containerPath(e.local) == *topic;
+            return e.name == name && containerPath(e.local) == *topic;
         }));
     }
     EXPECT_EQ(file.contextMap().size(), 5u);

@@ -4,6 +4,7 @@
 #include "chm_writer.h"
 #include "help_browser.h"
 #include "help_file.h"
+#include "page_height.h"
 #include "page_nesting.h"
 #include "picture_cache.h"
 
@@ -53,6 +54,22 @@ TEST(PageNesting, FollowsTheParsersRulesForImplicitClosingAndInsertedParents)
     }
 }
 
+TEST(PageNesting, TableCellsCountTheGridThatSpansMake)
+{
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"<table><tr><td><td><tr><td></table>", 4},
+        {"<table><tr><td colspan=10><tr><td rowspan=\"5\"></table>", 60},
+        {"<td colspan=1000000>", 1000000},
+        {"<table><tr><td></table><table><tr><td><td/></table>", 3},
+        {"<table><tr><td><table><tr><td><td></table></table>", 3},
+        {"<table><tr><td colspan=0 rowspan=x></table>", 1},
+    };
+    for (const auto& [html, cells] : cases) {
+        SCOPED_TRACE(html);
+        EXPECT_EQ(measureNesting(QString::fromLatin1(html), NestingLimits{1000, 1000, 1 << 30}).tableCells, cells);
+    }
+}
+
 TEST(PageNesting, StopsJustPastALimit)
 {
     const NestingLimits limits;
@@ -80,6 +97,12 @@ TEST(PageNesting, EveryPageOfTheBuiltHelpFileHasRoomToSpare)
         const NestingLimits limits;
         EXPECT_LE(n.elements, limits.elements / 4);
         EXPECT_LE(n.tables, limits.tables / 3);
+        EXPECT_LE(n.tableCells, limits.tableCells / 10);
+        QTextDocument parsed;
+        // Style sheets and pictures play no part here; the parser must not look on the disk.
+        parsed.setResourceProvider([](const QUrl&) { return QVariant(QStringLiteral(" ")); });
+        parsed.setHtml(QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size())));
+        EXPECT_LE(estimatePageHeight(parsed, [](const QString&) { return QSizeF(64, 64); }), kMaxPageHeight / 10);
     }
     EXPECT_GE(pages, 5);
 }

@@ -337,7 +337,7 @@ TEST(HelpViewer, AHelpFileThatIsNotARegularFileGivesZeroAtOnce)
     }
 }
 
-TEST(HelpViewer, DeeplyNestedPagesShowAShortPageInstead)
+TEST(HelpViewer, PagesQtCannotLayOutShowAShortPageInstead)
 {
     auto repeat = [](const std::string& piece, int times) {
         std::string out;
@@ -350,6 +350,10 @@ TEST(HelpViewer, DeeplyNestedPagesShowAShortPageInstead)
         {"30 nested tables", repeat("<table><tr><td>", 30)},
         {"100,000 nested div", repeat("<div>", 100000)},
         {"50,000 nested ul/li", repeat("<ul><li>", 50000)},
+        {"10,000 table cells", "<table>" + repeat("<tr>" + repeat("<td>x", 100), 100) + "</table>"},
+        {"colspan of 10,000,000 in 40 rows", "<table>" + repeat("<tr><td colspan=10000000>x", 40) + "</table>"},
+        {"100 pictures 100,000 pixels tall", repeat("<img src=\"none.png\" height=100000>", 100)},
+        {"400 paragraphs with margins of 100,000 pixels", repeat("<p style=\"margin-top: 100000px\">x</p>", 400)},
         {"6 nested tables and 40 div", repeat("<table><tr><td>", 6) + repeat("<div>", 40) + "fits"},
     };
     std::vector<std::string> pages;

@@ -50,17 +50,16 @@ TEST_F(MaskwatchLayout, OpeningSizeRoundedToPixelsCarriesIntoLaterSteps)
     expectGeometry(f.Velograph1, {45, 540, 8340, 3735});
 }
 
-TEST_F(MaskwatchLayout, MinimisingMovesNothingAndRestoringLaysOutAgain)
+TEST_F(MaskwatchLayout, AWindowWithoutWidthOrHeightOrMinimisedMovesNothing)
 {
     Form1& f = open(forms::Rounding::Exact);
-    forms::user::resize(f, 6000, 3000);
-    const float plotWidth = f.Velograph1.Width();
-    forms::user::minimise(f);
-    EXPECT_FLOAT_EQ(f.Velograph1.Width(), plotWidth);
-    EXPECT_FLOAT_EQ(f.Label1.Left(), 6000 - 855);
-    forms::user::restore(f);
-    EXPECT_FLOAT_EQ(f.Label1.Left(), 6000 - 855);
-    EXPECT_FLOAT_EQ(f.Velograph1.Width(), plotWidth);
+    testsupport::expectNothingMovesWithoutSize(f, 6000, 3000, [&f] {
+        expectGeometry(f.Label1, {5145, 0, 855, 300});
+        expectGeometry(f.Command1, {4190, 0, 855, 300});
+        expectGeometry(f.HelpButton, {3235, 0, 855, 300});
+        expectGeometry(f.Check1, {1800, 0, 1335, 195});
+        expectGeometry(f.Velograph1, {30, 400, 5940, 2600});
+    });
 }
 
 TEST_F(MaskwatchLayout, NarrowWindowsGiveNegativeLeftsAndLowOnesAPlotOfNoHeight)

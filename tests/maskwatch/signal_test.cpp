@@ -4,6 +4,7 @@
 #include "maskwatch/form1.h"
 
 #include "program_test.h"
+#include "velograph/view/plot_widget.h"
 
 #include <cstdio>
 #include <random>
@@ -50,6 +51,30 @@ TEST_F(MaskwatchSignal, WithoutNoiseThePulseIsTheHarmonicSum)
     EXPECT_EQ(y[250], f.Samples[250].r8());
 }
 
+TEST_F(MaskwatchSignal, EachCycleStartsItsNoiseAfreshFromAScriptedSource)
+{
+    // Draw n gives (n mod 7) / 7, so the second cycle draws another sequence than the first. The
+    // expected values were worked out apart from this program; 2π in place of 6.283 moves each
+    // by 1e-6 or more, noise carried over from the cycle before by far more.
+    Window& f = open([n = 0]() mutable { return (n++ % 7) / 7.0; });
+    struct Expected {
+        int i;
+        double first, second;
+    };
+    const Expected expected[] = {
+        {1, -39.46305917935133, -38.05829727458942},
+        {100, -39.36605867928022, -38.56460523440568},
+        {125, -2.5905557872161897, -4.029634730587632},
+        {333, 36.69491389697436, 37.13750864775421},
+        {499, -42.12661731383729, -41.372712754648056},
+    };
+    for (const Expected& e : expected)
+        EXPECT_DOUBLE_EQ(f.Samples[e.i].r8(), e.first) << "first cycle, sample " << e.i;
+    tick();
+    for (const Expected& e : expected)
+        EXPECT_DOUBLE_EQ(f.Samples[e.i].r8(), e.second) << "second cycle, sample " << e.i;
+}
+
 TEST_F(MaskwatchSignal, TheMasksHoldTheirSixPointsUpperBeforeLower)
 {
     Window& f = open(shell::unseededRandom());
@@ -91,6 +116,14 @@ TEST_F(MaskwatchSignal, TheVerdictIsShownBeforeTheWindowIsAndChangesAcrossTicks)
     }
     EXPECT_EQ(seen, (std::set<std::string>{"FAIL", "Pass"}));
     EXPECT_EQ(f.Velograph1.CurveList().Count(), 1);
+}
+
+TEST_F(MaskwatchSignal, TheControlTicksAtTheIntervalLoadSet)
+{
+    Window& f = open(shell::unseededRandom());
+    auto* plot = qobject_cast<velograph::view::PlotWidget*>(f.Velograph1.widget());
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->tickerInterval(), 500);
 }
 
 TEST_F(MaskwatchSignal, TheFloatingMaskFailsClearlyLessOften)

@@ -25,6 +25,12 @@
 # and the helpers of program_steps.sh (crop, differing_pixels, poll, Help's boxes and viewer).
 set -euo pipefail
 
+# Each test has a session bus of its own, which ends with it: without one, Qt would start
+# dbus-launch and a dbus-daemon that outlive the test.
+if [ -z "${VELO_REALWINDOW_BUS:-}" ]; then
+  VELO_REALWINDOW_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
 program=$1
 steps=$2
 ARTIFACTS=${3:-$PWD/realwindow-artifacts}

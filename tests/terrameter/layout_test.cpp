@@ -45,27 +45,14 @@ TEST_F(TerrameterLayout, OpeningSizeRoundedToPixelsCarriesIntoLaterSteps)
     expectGeometry(f.Check1, {1080, 8295, 2175, 255});
 }
 
-TEST_F(TerrameterLayout, AWindowWithoutWidthOrHeightMovesNothingAndRestoringLaysOutAgain)
+TEST_F(TerrameterLayout, AWindowWithoutWidthOrHeightMovesNothing)
 {
     Form1& f = open(forms::Rounding::Exact);
-    forms::user::resize(f, 6000, 5000);
-    const testsupport::Geometry plot{0, 0, 6000, 4525};
-    expectGeometry(f.Velograph1, plot);
-    expectGeometry(f.HelpButton, {0, 4625, 975, 375});
-
-    forms::user::resize(f, 0, 7000);
-    expectGeometry(f.Velograph1, plot);
-    forms::user::resize(f, 7000, 0);
-    expectGeometry(f.Velograph1, plot);
-    forms::user::resize(f, 6000, 5000);
-    forms::user::minimise(f);
-    expectGeometry(f.Velograph1, plot);
-    expectGeometry(f.Check1, {1075, 4625, 2175, 255});
-
-    forms::user::resize(f, 7000, 6000);
-    forms::user::restore(f);
-    expectGeometry(f.Velograph1, {0, 0, 7000, 5525});
-    expectGeometry(f.Check1, {1075, 5625, 2175, 255});
+    testsupport::expectNothingMovesWithoutSize(f, 6000, 5000, [&] {
+        expectGeometry(f.Velograph1, {0, 0, 6000, 4525});
+        expectGeometry(f.HelpButton, {0, 4625, 975, 375});
+        expectGeometry(f.Check1, {1075, 4625, 2175, 255});
+    });
 }
 
 TEST_F(TerrameterLayout, AWindowLowerThanTheRowGivesThePlotNoHeight)

@@ -26,6 +26,8 @@ Variant pixel50 = std::int32_t{50};
 Variant count2 = std::int32_t{2};
 Variant countNegative = std::int32_t{-1};
 double outStorage[8];
+// An array that claims more doubles than any memory holds; the control must fail before reading it.
+const std::span<const double> boundless(outStorage, std::size_t{1} << 61);
 
 Variant doubles(std::span<const double> values) { return Variant(values); }
 Variant variants(std::span<const Variant> values) { return Variant(values); }
@@ -123,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(CurveList, Members, ::testing::Values(
     Row{"CurveList", 4, Get, {-1e300}, "error: CurveList.Item: index -1e+300 is out of range"},
     Row{"CurveList", 10, Call, {"d", 0.0, 1.0, doubles(three), I4(-1)}, "Object Curve"},
     Row{"CurveList", 10, Call, {"d", I2(0), I4(1), variants(numbers), I2(2)}, "Object Curve"},
+    Row{"CurveList", 10, Call, {"d", 0.0, 1.0, doubles(boundless), I4(-1)},
+        "error: CurveList.Add: not enough memory for 2305843009213693952 points"},
     Row{"CurveList", 10, Call, {"d", 0.0, 1.0, doubles(three), I4(-2)},
         "error: CurveList.Add: count -2 must be -1 (all) or 0..3"},
     Row{"CurveList", 10, Call, {"d", 0.0, 1.0, doubles(three), I4(4)},

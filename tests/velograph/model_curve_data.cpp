@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace velograph::model {
@@ -21,6 +24,9 @@ struct CopyCase {
     std::size_t room;    // size of the destination
     std::size_t copied;  // expected
 };
+
+// A case prints as its name, which CTest then shows as the test's (never a byte dump).
+std::ostream& operator<<(std::ostream& out, const CopyCase& c) { return out << c.name; }
 
 class Copy : public ::testing::TestWithParam<CopyCase> {};
 
@@ -55,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Copy,
         CopyCase{"FirstAtTheEnd", 20, 20, 5, 20, 0},
         CopyCase{"NoPoints", 0, 0, 5, 5, 0},
         CopyCase{"DestinationSmallerThanCount", 20, 2, 10, 3, 3},
-        CopyCase{"EmptyDestination", 20, 0, 10, 0, 0}),
-    [](const auto& testCase) { return testCase.param.name; });
+        CopyCase{"EmptyDestination", 20, 0, 10, 0, 0}));
 
 TEST(CopyErrors, FirstBeyondThePointCount)
 {
@@ -116,7 +121,7 @@ TEST(Storage, LimitPointsMustBeFiniteAndNotDecrease)
 class Boundless final : public Samples {
 public:
     std::size_t size() const override { return std::size_t{1} << 61; }
-    void copyTo(std::span<double>) const override { ADD_FAILURE() << "read without room for it"; }
+    void copyRange(std::size_t, std::span<double>) const override { ADD_FAILURE() << "read without room for it"; }
 };
 
 TEST(Storage, PointsThatDoNotFitInMemoryAreTheModelsErrorAndChangeNothing)
@@ -148,4 +153,38 @@ TEST(Storage, PointsThatDoNotFitInMemoryAreTheModelsErrorAndChangeNothing)
 }
 
 } // namespace
+// The extents of each block of y, which a view's pyramid takes instead of reading y again, are
+// those of the values as they are: after a copy in chunks (sizes around the block and the chunk)
+// and after taking a caller's vector, with gaps, infinities and huge values among them.
+TEST(BlockExtents, FollowEveryNewArray)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (std::size_t n : {std::size_t(0), std::size_t(1), std::size_t(63), std::size_t(64), std::size_t(65),
+             std::size_t(4096), std::size_t(64 * 64 * 3 + 17)}) {
+        std::vector<double> y(n);
+        for (std::size_t i = 0; i < n; ++i)
+            y[i] = i % 97 == 5 ? std::nan("") : i % 131 == 7 ? inf : i % 59 == 3 ? 1e308 : std::sin(double(i));
+        CurveData data = test::curve(0, 1, {});
+        auto expectScanned = [&](const char* how) {
+            std::vector<BlockExtent> scanned(BlockExtents::blockCount(n));
+            BlockExtents::scan(data.y(), scanned);
+            ASSERT_EQ(data.blockExtents().size(), scanned.size()) << how << " " << n;
+            for (std::size_t b = 0; b < scanned.size(); ++b) {
+                EXPECT_EQ(data.blockExtents()[b].min, scanned[b].min) << how << " " << n << " block " << b;
+                EXPECT_EQ(data.blockExtents()[b].max, scanned[b].max) << how << " " << n << " block " << b;
+                EXPECT_EQ(data.blockExtents()[b].hasGap, scanned[b].hasGap) << how << " " << n << " block " << b;
+            }
+        };
+        data.setData(0, 1, SpanSamples(y));
+        EXPECT_TRUE(std::equal(y.begin(), y.end(), data.y().begin(), data.y().end(),
+            [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }));
+        expectScanned("copied");
+        std::vector<double> owned = y;
+        const double* storage = owned.data();
+        data.setData(0, 1, std::move(owned));
+        EXPECT_EQ(data.y().data(), n ? storage : data.y().data()) << "taken without a copy";
+        expectScanned("taken");
+    }
+}
+
 } // namespace velograph::model

@@ -116,6 +116,7 @@ TEST(Offset, NearTheLargestDoublesIsComputedWithoutOverflow)
         {"the sum overflows", {{{0, 10}, {1e308, 1e308}}}, {}, 0, {0, 0}, 1e308},
         {"the slope overflows", {{{0, 10}, {-1e308, 1e308}}}, {}, 7.5, {0}, 0.5e308},
         {"the step along x overflows", {{{-1e308, 1e308}, {0, 1e308}}}, {}, 0, {0}, 0.5e308},
+        {"x ends too close to halve", {{{0, 4.9e-324}, {-1e308, 1e308}}}, {}, 0, {0}, -1e308},
     };
     for (const ExtremeOffset& c : cases) {
         LimitList list(test::context(), 0);
@@ -132,7 +133,12 @@ TEST(Offset, NearTheLargestDoublesIsComputedWithoutOverflow)
 
 TEST(Offset, BeyondTheLargestDoubleIsAnError)
 {
-    EXPECT_THROW(offsetTo(test::curve(0, 1, {1e308}), test::curve(0, 1, {-1e308})), ModelError);
+    try {
+        offsetTo(test::curve(0, 1, {1e308}), test::curve(0, 1, {-1e308}));
+        ADD_FAILURE() << "no error";
+    } catch (const ModelError& e) {
+        EXPECT_STREQ(e.what(), "the offset to the other data lies beyond the largest number");
+    }
     LimitList list(test::context(), 0);
     test::addLimit(list, {{0, 10}, {1.5e308, 1.5e308}}, LimitKind::Upper);
     test::addLimit(list, {{0, 10}, {1.2e308, 1.2e308}}, LimitKind::Lower);

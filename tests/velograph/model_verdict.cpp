@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -28,6 +30,9 @@ struct VerdictCase {
     std::vector<double> y;
     std::vector<std::size_t> failing;  // indices of the points that fail
 };
+
+// A case prints as its name, which CTest then shows as the test's (never a byte dump).
+std::ostream& operator<<(std::ostream& out, const VerdictCase& c) { return out << c.name; }
 
 class Verdict : public ::testing::TestWithParam<VerdictCase> {};
 
@@ -88,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Verdict,
         VerdictCase{"InfinitePointFails", Polyline{{0, 10}, {-10, -10}}, LimitKind::Lower, 0, 0, 1,
             {0, -std::numeric_limits<double>::infinity()}, {1}},
         VerdictCase{"OffsetShiftsTheLimit", flat10, LimitKind::Upper, -2, 0, 1, {8, 8.5}, {1}},
-        VerdictCase{"OnePointLimitJudgesOnlyItsX", Polyline{{3}, {0}}, LimitKind::Upper, 0, 0, 1, {5, 5, 5, 1, 5}, {3}}),
-    [](const auto& testCase) { return testCase.param.name; });
+        VerdictCase{"OnePointLimitJudgesOnlyItsX", Polyline{{3}, {0}}, LimitKind::Upper, 0, 0, 1, {5, 5, 5, 1, 5}, {3}}));
 
 TEST(VerdictLists, OnlyActiveLimitsJudge)
 {

@@ -23,8 +23,10 @@ TEST(ColorResolution, PlainAndSystemColours)
     // Resolved at each call: the desktop's change shows at the next paint.
     palette.setColor(QPalette::Button, QColor(1, 2, 3));
     EXPECT_EQ(resolveColor(0x8000000F, palette), QColor(1, 2, 3));
-    // An index the desktop does not have still gives a visible colour, never garbage.
-    EXPECT_TRUE(resolveColor(0x800000EE, palette).isValid());
+    // A value that names no colour draws in the window text colour, never invisibly.
+    palette.setColor(QPalette::WindowText, QColor(7, 8, 9));
+    for (std::uint32_t none : {0x800000EEu, 0x80000111u, 0x01000000u})
+        EXPECT_EQ(resolveColor(none, palette), QColor(7, 8, 9)) << std::hex << none;
     EXPECT_EQ(storedColor(QColor(1, 2, 3)), 0x00030201u);
 }
 

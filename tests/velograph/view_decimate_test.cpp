@@ -1,10 +1,14 @@
 // Decimation against the line through every point: the pyramid's answers against a plain scan,
 // and the pixels of both lines on a table of signals.
+#include "velograph/view/curve_item.h"
 #include "velograph/view/decimate.h"
 #include "velograph/view/min_max_pyramid.h"
 
+#include "velograph/model/plot.h"
+
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +203,11 @@ TEST(Decimation, LooksTheSameAsDrawingEveryPoint)
             [&](std::size_t i, std::mt19937& r) {
                 return (i / 10007) % 3 == 1 || i % 997 == 0 ? NaN : std::sin(double(i) * 1e-4) + 0.1 * noise(r);
             }, 1e-4, 2e-3},
+        // Every tenth point a gap, at random: every column holds some, and none is left open.
+        {"scattered gaps", 1000000,
+            [&](std::size_t i, std::mt19937& r) {
+                return std::uniform_real_distribution<double>()(r) < 0.1 ? NaN : 0.6 * std::sin(double(i) * 2e-5) + 0.2 * noise(r);
+            }, 1e-4, 1e-3},
         {"ten million", 10000000,
             [&](std::size_t i, std::mt19937& r) { return 0.7 * std::sin(double(i) * 1e-6) + 0.15 * noise(r); }, 1e-4, 1e-3},
     };
@@ -253,5 +262,96 @@ TEST(Decimation, ColumnsAreDevicePixels)
         const QImage reduced = render(s, &pyramid, {300, 150}, aa, 2.0);
         ASSERT_EQ(every.size(), QSize(600, 300));
         EXPECT_LT(differingFraction(every, reduced, aa ? 128 : 0), aa ? 1e-2 : 1e-3) << (aa ? "antialiased" : "aliased");
+    }
+}
+
+// The fill down to zero of a curve with a gap at every tenth point, at random, and with runs of
+// gaps wider than a column: the reduced fill covers what every point's fill covers, and leaves
+// the wide gaps open. A dense column's fill reaches its end points, not its extremes, gaps or
+// none, which leaves about 2% of the pixels at the noisy fringe off by more than a quarter.
+TEST(Decimation, FillWithGapsLooksTheSameAsEveryPoint)
+{
+    std::normal_distribution<double> noise(0.0, 0.2);
+    std::uniform_real_distribution<double> share;
+    const std::vector<double> v = signal(1000000, [&](std::size_t i, std::mt19937& r) {
+        const double value = 0.6 * std::sin(double(i) * 2e-5) + noise(r);
+        return share(r) < 0.1 || (i / 20011) % 7 == 3 ? NaN : value;
+    });
+    velograph::model::Plot plot;
+    auto curve = plot.curves().add("c", 0, 1, velograph::model::SpanSamples(v));
+    curve->data().setFillOutside(true);
+    MinMaxPyramid pyramid;
+    pyramid.build(v);
+    auto draw = [&](const MinMaxPyramid* p) {
+        QImage image(600, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        CurveItem(curve->data(), QColor(255, 255, 0), p, true)
+            .draw(painter, ScaleMap(0, double(v.size() - 1), 0, 600), ScaleMap(-1.2, 1.2, 300, 0), QRectF(0, 0, 600, 300));
+        return image;
+    };
+    const QImage every = draw(nullptr);
+    const QImage reduced = draw(&pyramid);
+    if (const char* dir = std::getenv("VELO_DUMP")) {
+        every.save(QString("%1/fill_gaps_every.png").arg(dir));
+        reduced.save(QString("%1/fill_gaps_reduced.png").arg(dir));
+    }
+    RecordProperty("differing", std::to_string(differingFraction(every, reduced, 64)));
+    EXPECT_LT(differingFraction(every, reduced, 64), 3e-2);
+    // A wide gap stays open: the column in the middle of the first run of gaps is black.
+    const int open = int(std::lround((3 * 20011 + 10000) * 600.0 / double(v.size() - 1)));
+    for (int row = 0; row < 300; ++row)
+        ASSERT_EQ(reduced.pixel(open, row), 0xFF000000u) << "row " << row;
+}
+
+// The dense columns' bars are written straight into an image; drawn anywhere else (here into a
+// recording, played back onto an image) the raster engine draws them. Both must agree. (A
+// recording knows no device pixel ratio; ColumnsAreDevicePixels covers the direct writes at 2.)
+TEST(Decimation, BarsWrittenIntoTheImageMatchTheRasterEngine)
+{
+    std::normal_distribution<double> noise(0.0, 0.3);
+    const std::vector<double> v = signal(300000, [&](std::size_t i, std::mt19937& r) {
+        return 0.6 * std::sin(double(i) * 3e-5) + noise(r);
+    });
+    const EvenSamples s{0.0, 1.0, v};
+    MinMaxPyramid pyramid;
+    pyramid.build(v);
+    {
+        const double ratio = 1.0;
+        const QRectF area(10, 10, 280, 130);
+        const ScaleMap x(0, double(v.size() - 1), area.left(), area.right());
+        const ScaleMap y(-1.2, 1.2, area.bottom(), area.top());
+        Polyline line;
+        curveLine(s, &pyramid, x, y, area.left(), area.right(), ratio, true, line);
+        ASSERT_FALSE(line.bars.empty());
+        auto draw = [&](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setClipRect(area);
+            p.setPen(QPen(QColor(255, 255, 0, 200), 1.0));
+            strokePolyline(p, line);
+        };
+        auto blank = [&] {
+            QImage image(QSize(300, 150) * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(20, 40, 60));
+            return image;
+        };
+        QImage direct = blank();
+        {
+            QPainter p(&direct);
+            draw(p);
+        }
+        QPicture recording;
+        {
+            QPainter p(&recording);
+            draw(p);
+        }
+        QImage engine = blank();
+        {
+            QPainter p(&engine);
+            recording.play(&p);
+        }
+        EXPECT_EQ(differingFraction(direct, engine, 1), 0.0);
+        EXPECT_NE(direct, blank());
     }
 }

@@ -1,6 +1,7 @@
 // What a person would see: small plots rendered offscreen, checked pixel by pixel where it matters.
 #include "velograph/view/curve_item.h"
 #include "velograph/view/plot_renderer.h"
+#include "velograph/view/shown_text.h"
 
 #include "velograph/model/plot.h"
 
@@ -13,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace velograph;
@@ -427,6 +430,43 @@ TEST(Render, MeasuringLineAndItsReadoutInColourSix)
         for (int x = int(end.x()) + 8; x < int(end.x()) + 120; ++x)
             yellow += Fixture::close(f.image.pixelColor(x, y), QColor(255, 255, 0), 40);
     EXPECT_GT(yellow, 40);
+}
+
+TEST(Render, TextsTooLongToShowAreCutBeforeLayout)
+{
+    EXPECT_EQ(view::shownText("Pass"), QStringLiteral("Pass"));
+    EXPECT_EQ(view::shownText(std::string(view::MaxShownLength, 'a')).size(), view::MaxShownLength);
+    const std::string euro = "\u20ac";  // three bytes in UTF-8
+    std::string long3;
+    for (qsizetype i = 0; i < view::MaxShownLength * 5; ++i)
+        long3 += euro;
+    const QString cut = view::shownText(long3);
+    EXPECT_EQ(cut.size(), view::MaxShownLength);
+    EXPECT_EQ(cut.back(), QChar(0x2026));
+    EXPECT_EQ(cut.front(), QChar(0x20ac));
+
+    // Drawn, ten megabytes of a text look exactly as its cut does (and take no seconds).
+    const std::string huge(10'000'000, 'W');
+    const std::string shown = view::shownText(huge).toStdString();
+    const std::pair<const char*, std::function<void(model::Plot&, const std::string&)>> texts[] = {
+        {"title", [](model::Plot& p, const std::string& t) { p.texts().item(0).setText(t); }},
+        {"x axis title", [](model::Plot& p, const std::string& t) { p.texts().item(1).setText(t); }},
+        {"y unit", [](model::Plot& p, const std::string& t) { p.texts().item(8).setText(t); }},
+        {"x tick format", [](model::Plot& p, const std::string& t) { p.axis(AxisId::X).setFormat("%x" + t); }},
+        {"limit name", [](model::Plot& p, const std::string& t) {
+             const std::vector<double> x{1, 8}, y{6, 6};
+             p.limits().add(t, model::SpanSamples(x), model::SpanSamples(y), 1, true, true);
+         }},
+    };
+    for (const auto& [what, set] : texts) {
+        Fixture full;
+        set(full.plot, huge);
+        full.plot.setPlotArea(full.renderer.layout(full.plot, QSizeF(400, 300)));
+        Fixture cutOnly;
+        set(cutOnly.plot, shown);
+        cutOnly.plot.setPlotArea(cutOnly.renderer.layout(cutOnly.plot, QSizeF(400, 300)));
+        EXPECT_EQ(full.render(), cutOnly.render()) << what;
+    }
 }
 
 TEST(Render, DegenerateSizesAndRangesNeitherCrashNorHang)

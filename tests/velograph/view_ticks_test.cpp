@@ -1,9 +1,13 @@
 #include "velograph/view/tick_label.h"
 #include "velograph/view/ticks.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace velograph::view;
 
@@ -52,14 +56,70 @@ TEST(Ticks, MajorAndMinorTicksCoverTheRange)
     EXPECT_TRUE(ticksAt(0, INFINITY, 1).major.empty());
 }
 
-TEST(TickLabel, ValueTextFollowsTheStep)
+TEST(TickLabel, AnAxisWritesAllItsTicksAlikeAndFarFromZeroAsAnOffset)
 {
-    EXPECT_EQ(tickValueText(20, 5), "20");
-    EXPECT_EQ(tickValueText(-0.5, 0.5), "-0.5");
-    EXPECT_EQ(tickValueText(0.30000000000000004, 0.1), "0.3");
-    EXPECT_EQ(tickValueText(1e-17, 0.1), "0.0");
-    EXPECT_EQ(tickValueText(2500, 500), "2500");
-    EXPECT_EQ(tickValueText(3e12, 1e12), "3e+12");
+    struct Case {
+        double lo, hi, step;
+        const char* offset;
+        std::vector<const char*> values;
+    };
+    const Case cases[] = {
+        {0, 2, 0.5, "", {"0.0", "0.5", "1.0", "1.5", "2.0"}},
+        {0, 10, 2, "", {"0", "2", "4", "6", "8", "10"}},
+        {0.1, 0.35, 0.05, "", {"0.10", "0.15", "0.20", "0.25", "0.30", "0.35"}},
+        {-1e-17, 0.2, 0.1, "", {"0.0", "0.1", "0.2"}},  // rounding residue and negative zero read as 0
+        // Fine steps: seven digits in full, every label with them.
+        {0.4929380, 0.4929386, 2e-7, "", {"0.4929380", "0.4929382", "0.4929384", "0.4929386"}},
+        {17.72898, 17.72904, 2e-5, "", {"17.72898", "17.72900", "17.72902", "17.72904"}},
+        // More digits than that: the common part once, each tick its difference.
+        {17.7291302, 17.7291308, 2e-7, "17.72913", {"+2e-7", "+4e-7", "+6e-7", "+8e-7"}},
+        {-17.7291312, -17.7291305, 2e-7, "-17.72913", {"-1.2e-6", "-1.0e-6", "-0.8e-6", "-0.6e-6"}},
+        {1e12, 1e12 + 15, 5, "1000000000000", {"+0", "+5", "+10", "+15"}},
+        {1e15 + 10, 1e15 + 30, 10, "1e+15", {"+10", "+20", "+30"}},
+        // Very large and very small values share one exponent.
+        {0, 1.5e40, 5e39, "", {"0.0e+40", "0.5e+40", "1.0e+40", "1.5e+40"}},
+        {-1e-300, 1e-300, 1e-300, "", {"-1e-300", "0e-300", "1e-300"}},
+        {1e-7, 1.4e-7, 2e-8, "", {"1.0e-7", "1.2e-7", "1.4e-7"}},
+        {3e12, 5e12, 1e12, "", {"3e+12", "4e+12", "5e+12"}},
+    };
+    for (const Case& c : cases) {
+        const Ticks t = ticksAt(c.lo, c.hi, c.step);
+        const TickTexts texts = tickTexts(t.major, t.step);
+        std::vector<std::string> got;
+        for (const QString& v : texts.values)
+            got.push_back(v.toStdString());
+        EXPECT_EQ(got, std::vector<std::string>(c.values.begin(), c.values.end())) << c.lo << ".." << c.hi;
+        EXPECT_EQ(texts.offset.toStdString(), c.offset) << c.lo << ".." << c.hi;
+    }
+}
+
+TEST(TickLabel, NeighboursDifferAndShareTheirDecimalsAtEveryZoom)
+{
+    // Zooming in on 2.3435517 and on 1e6 + 0.3 from a wide view, a step at a time.
+    for (const double centre : {2.3435517, 1e6 + 0.3, -0.000123}) {
+        for (double half = 1e3; half > std::abs(centre) * 1e-13; half /= 3.7) {
+            const double step = niceStep(2 * half, 8);
+            const Ticks t = ticksAt(centre - half, centre + half, step);
+            const TickTexts texts = tickTexts(t.major, t.step);
+            auto decimals = [](const QString& s) {
+                const qsizetype point = s.indexOf(u'.');
+                const qsizetype end = s.contains(u'e') ? s.indexOf(u'e') : s.size();
+                return point < 0 ? 0 : end - point - 1;
+            };
+            for (std::size_t i = 0; i < texts.values.size(); ++i) {
+                EXPECT_EQ(decimals(texts.values[i]), decimals(texts.values[0])) << centre << " ± " << half;
+                if (i > 0) {
+                    EXPECT_NE(texts.values[i], texts.values[i - 1]) << centre << " ± " << half;
+                }
+                // Seven significant digits at most, whatever the zoom.
+                QString digits = texts.values[i];
+                digits.remove(QRegularExpression(QStringLiteral("e.*|[^0-9]")));
+                while (digits.startsWith(u'0') && digits.size() > 1)
+                    digits.remove(0, 1);
+                EXPECT_LE(digits.size(), 7) << texts.values[i].toStdString();
+            }
+        }
+    }
 }
 
 TEST(TickLabel, FormatSubstitutesAndDropsEmptyLines)

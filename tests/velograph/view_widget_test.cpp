@@ -193,6 +193,20 @@ TEST(PlotWidget, NothingIsRaisedBeforeEventsAreEnabled)
     EXPECT_FALSE(f.widget.tickerRunning());
 }
 
+TEST(PlotWidget, TheTimerRunsAtTheIntervalTheProgramSets)
+{
+    WidgetFixture f;
+    model::Ticker& ticker = f.widget.plot()->ticker();
+    ticker.setInterval(100);
+    EXPECT_EQ(f.widget.tickerInterval(), 0) << "not before the ticker is enabled";
+    ticker.setEnabled(true);
+    EXPECT_EQ(f.widget.tickerInterval(), 100);
+    for (int interval : {500, 1, 32767, 100}) {
+        ticker.setInterval(interval);
+        EXPECT_EQ(f.widget.tickerInterval(), interval) << "changed while running";
+    }
+}
+
 TEST(PlotWidget, WheelPanAndDoubleClickMoveTheView)
 {
     WidgetFixture f;
@@ -487,7 +501,8 @@ TEST(PlotWidget, TickLabelsKeepInsideTheControlAndOffTheTitlesAtAnyZoom)
         const char* what;
         int wheelSteps;
     };
-    for (const Step& s : {Step{"as set", 0}, Step{"deep in", 60}, Step{"out again", -60}, Step{"far out", -400},
+    for (const Step& s : {Step{"as set", 0}, Step{"deep in", 60}, Step{"as deep as it goes", 100}, Step{"out again", -160},
+             Step{"far out", -400},
              Step{"in from far out", 30}}) {
         wheel(s.wheelSteps, QPointF(137, 91));
         const std::vector<std::string> faults = labelFaults(f.widget, s.what);

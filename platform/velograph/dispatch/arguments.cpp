@@ -35,14 +35,14 @@ std::string named(std::string_view what, const Parts&... parts)
 
 } // namespace
 
-void Sequence::copyTo(std::span<double> out) const
+void Sequence::copyRange(std::size_t first, std::span<double> out) const
 {
     if (doubles_ != nullptr) {
-        std::copy_n(doubles_, out.size(), out.begin());
+        std::copy_n(doubles_ + first, out.size(), out.begin());
         return;
     }
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = asDouble(variants_[i]);
+        out[i] = asDouble(variants_[first + i]);
 }
 
 void Args::fail(std::string_view reason) const

@@ -27,7 +27,7 @@ public:
         : doubles_(doubles), variants_(variants), size_(size) {}
 
     std::size_t size() const override { return size_; }
-    void copyTo(std::span<double> out) const override;
+    void copyRange(std::size_t first, std::span<double> out) const override;
     // The same array with only its first `count` values (count <= size()).
     Sequence first(std::size_t count) const { return Sequence(doubles_, variants_, count); }
 

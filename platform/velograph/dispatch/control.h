@@ -1,6 +1,7 @@
 #pragma once
 // The control's object model over a plot: the object a host hands to programs as the control.
 
+#include "velograph/export.h"
 #include "velograph/dispatch/object.h"
 #include "velograph/model/plot.h"
 
@@ -11,6 +12,6 @@ namespace velograph::dispatch {
 // The plot's object ("Velograph"): members 1 ColorList, 2 TextList, 3 Options, 5 Axes,
 // 8 CurveList, 9 LimitList, 10 BitmapList, 11 MarkerList, 13 Ticker. Sub-objects are made once
 // and the same handle is returned every time; they keep the plot alive while held.
-ObjectRef makeControlObject(std::shared_ptr<model::Plot> plot);
+VELOGRAPH_EXPORT ObjectRef makeControlObject(std::shared_ptr<model::Plot> plot);
 
 } // namespace velograph::dispatch

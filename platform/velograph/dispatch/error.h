@@ -2,13 +2,15 @@
 // The one error type of the control: names the object, the member and the reason, as in
 // "CurveList.Item: index 3 is out of range 0..0".
 
+#include "velograph/export.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace velograph {
 
-class Error : public std::runtime_error {
+class VELOGRAPH_EXPORT Error : public std::runtime_error {
 public:
     Error(std::string_view object, std::string_view member, std::string_view reason);
 

@@ -12,6 +12,7 @@
 //     e.text = "Distance =5 km";
 //     event::writeBack(e, args);
 
+#include "velograph/export.h"
 #include "velograph/dispatch/error.h"
 #include "velograph/dispatch/events.h"
 #include "velograph/dispatch/variant.h"
@@ -26,7 +27,7 @@ namespace velograph::event {
 
 // One argument: the struct member that holds it, and whether the handler may change it.
 template <class Args, class T>
-struct Field {
+struct VELOGRAPH_EXPORT Field {
     T Args::*member;
     bool byRef;
 };
@@ -35,7 +36,7 @@ constexpr Field<Args, T> in(T Args::*member) { return {member, false}; }
 template <class Args, class T>
 constexpr Field<Args, T> ref(T Args::*member) { return {member, true}; }
 
-struct PointerMoveArgs {
+struct VELOGRAPH_EXPORT PointerMoveArgs {
     static constexpr int number = PointerMove;
     static constexpr const char* name = "PointerMove";
     std::int32_t button = 0;  // mouse buttons held: 1 left, 2 right, 4 middle
@@ -49,7 +50,7 @@ struct PointerMoveArgs {
     }
 };
 
-struct DistanceTextArgs {
+struct VELOGRAPH_EXPORT DistanceTextArgs {
     static constexpr int number = DistanceText;
     static constexpr const char* name = "DistanceText";
     std::int32_t button = 0;  // as in PointerMoveArgs
@@ -69,14 +70,14 @@ struct DistanceTextArgs {
     }
 };
 
-struct SettingChangedArgs {
+struct VELOGRAPH_EXPORT SettingChangedArgs {
     static constexpr int number = SettingChanged;
     static constexpr const char* name = "SettingChanged";
     std::int32_t code = 0;    // which setting the user changed: 10 the bitmap mode
     static constexpr auto fields() { return std::tuple{in(&SettingChangedArgs::code)}; }
 };
 
-struct TickArgs {
+struct VELOGRAPH_EXPORT TickArgs {
     static constexpr int number = Tick;
     static constexpr const char* name = "Tick";
     static constexpr auto fields() { return std::tuple{}; }

@@ -2,6 +2,8 @@
 // The control's events, raised by their place in the control's list of events, with arguments
 // in the control's order. By-reference arguments (Variant::ref) may be assigned by the handler.
 
+#include "velograph/export.h"
+
 #include "variant.h"
 
 #include <span>
@@ -21,7 +23,7 @@ inline constexpr int Tick = 26;
 } // namespace event
 
 // Where a control sends its events: one sink per control, set by whoever hosts it.
-class EventSink {
+class VELOGRAPH_EXPORT EventSink {
 public:
     virtual ~EventSink() = default;
     virtual void raise(int event, std::span<Variant> args) = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // An object of the control's object model, reached by member number, late-bound.
 
+#include "velograph/export.h"
+
 #include "variant.h"
 
 #include <span>
@@ -12,9 +14,9 @@ namespace velograph {
 // or call a method.
 enum class Kind : std::uint8_t { Get, Put, Call };
 
-std::string_view kindName(Kind kind);
+VELOGRAPH_EXPORT std::string_view kindName(Kind kind);
 
-class Object : public std::enable_shared_from_this<Object> {
+class VELOGRAPH_EXPORT Object : public std::enable_shared_from_this<Object> {
 public:
     virtual ~Object() = default;
 

@@ -7,6 +7,8 @@
 // values to the control allocates nothing on the way; the control copies what it keeps. Objects
 // are shared handles: a reference the caller holds keeps the object alive and valid.
 
+#include "velograph/export.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -35,7 +37,7 @@ enum class VarType : std::uint8_t {
 
 // A view of the caller's doubles; `writable` when the caller lent them for writing (an array
 // passed by reference), so that a callee never writes into storage lent only for reading.
-struct DoubleArrayView {
+struct VELOGRAPH_EXPORT DoubleArrayView {
     const double* data = nullptr;
     std::size_t size = 0;
     bool writable = false;
@@ -43,7 +45,7 @@ struct DoubleArrayView {
     std::span<const double> values() const { return {data, size}; }
 };
 
-class Variant {
+class VELOGRAPH_EXPORT Variant {
 public:
     Variant() = default;
     Variant(std::int16_t v) : value_(v) {}
@@ -96,6 +98,6 @@ private:
 };
 
 // The name of a type as error messages and recordings print it ("I2", "R8", "array of doubles").
-std::string_view typeName(VarType type);
+VELOGRAPH_EXPORT std::string_view typeName(VarType type);
 
 } // namespace velograph

@@ -2,6 +2,8 @@
 // One axis of the plot: the range set through the object model, its grid and the format of its
 // tick labels. What the view shows right now (zoomed, panned, fitted to pictures) is the plot's.
 
+#include "velograph/export.h"
+
 #include "context.h"
 #include "range.h"
 
@@ -17,7 +19,7 @@ enum class AxisId : std::uint8_t {
     Y1 = 2,  // second vertical axis, at the right; shown only while used
 };
 
-class Axis {
+class VELOGRAPH_EXPORT Axis {
 public:
     Axis(std::shared_ptr<Context> context, AxisId id);
 

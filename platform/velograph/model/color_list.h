@@ -2,6 +2,8 @@
 // The plot's colours: 0 control background, 1 plot area, 2 axes and tick labels, 3 grid, 4 texts,
 // 5 tolerance band fill, 6 measuring line and its readout, 7 points outside their limits.
 
+#include "velograph/export.h"
+
 #include "color_setting.h"
 
 #include <array>
@@ -10,7 +12,7 @@
 
 namespace velograph::model {
 
-class ColorList {
+class VELOGRAPH_EXPORT ColorList {
 public:
     static constexpr std::size_t Size = 8;
 

@@ -3,6 +3,8 @@
 // the view at every paint). A curve's or limit's colour may be unset, which means "the default
 // look", given here as the fallback.
 
+#include "velograph/export.h"
+
 #include "context.h"
 
 #include <cstdint>
@@ -10,7 +12,7 @@
 
 namespace velograph::model {
 
-class ColorSetting {
+class VELOGRAPH_EXPORT ColorSetting {
 public:
     // An unset colour that reads as `fallback`.
     ColorSetting(std::shared_ptr<Context> context, std::uint32_t fallback)
@@ -28,9 +30,6 @@ public:
         set_ = true;
         context_->notify(Change::Repaint);
     }
-
-    static bool isSystem(std::uint32_t value) { return (value & 0xFFFFFF00u) == 0x80000000u; }
-    static int systemIndex(std::uint32_t value) { return static_cast<int>(value & 0xFFu); }
 
 private:
     std::shared_ptr<Context> context_;

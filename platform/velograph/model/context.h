@@ -2,6 +2,8 @@
 // What every object of one plot shares: where its changes are reported, the plot's revision, and
 // the counter that numbers curves and limits in the order they were created.
 
+#include "velograph/export.h"
+
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -22,7 +24,7 @@ enum class Change : std::uint8_t {
     View,              // zoom, pan, reset of the view, or a new plot area
 };
 
-class Context {
+class VELOGRAPH_EXPORT Context {
 public:
     // Called after every change; empty by default. The plot clears it when it goes away.
     void setHandler(std::function<void(Change)> handler) { handler_ = std::move(handler); }

@@ -1,6 +1,8 @@
 #pragma once
 // A curve of the plot: its data and its own limits, which judge it together with the plot's.
 
+#include "velograph/export.h"
+
 #include "curve_data.h"
 #include "limit_list.h"
 
@@ -9,7 +11,7 @@
 
 namespace velograph::model {
 
-class Curve {
+class VELOGRAPH_EXPORT Curve {
 public:
     Curve(std::shared_ptr<Context> context, std::string name, std::uint32_t defaultColor);
 

@@ -78,13 +78,42 @@ void CurveData::setData(double x0, double dx, const Samples& y)
             if (!std::isfinite(ys[i]))
                 throw ModelError("y[" + std::to_string(i) + "] " + numberText(ys[i]) + " is not a finite number");
         y_ = std::move(ys);
+        extents_.clear();
     } else {
         // resize keeps the storage when the count is unchanged, so a steady stream of
         // equal-sized data allocates nothing.
         // A failed resize leaves y_ as it was.
-        withMemoryFor(y.size(), [&] { y_.resize(y.size()); });
-        y.copyTo(y_);
+        // Without room for both, the extents are dropped (the view then finds them itself).
+        withMemoryFor(y.size(), [&] {
+            try {
+                extents_.prepare(y.size());
+            } catch (const std::bad_alloc&) {
+                extents_.clear();
+            }
+            y_.resize(y.size());
+        });
+        // The copy and the blocks' extents in one pass: the values are read once.
+        if (extents_.blocks().size() == BlockExtents::blockCount(y.size()))
+            extents_.copy(y, y_);
+        else
+            y.copyTo(y_);
     }
+    x0_ = x0;
+    dx_ = dx;
+    xs_.clear();
+    changed();
+}
+
+void CurveData::setData(double x0, double dx, std::vector<double>&& y)
+{
+    if (role_ == DataRole::Limit) {
+        setData(x0, dx, SpanSamples(y));
+        return;
+    }
+    checkFinite(x0, "x0");
+    checkFinite(dx, "dx");
+    withMemoryFor(y.size(), [&] { extents_.take(y); });
+    y_ = std::move(y);
     x0_ = x0;
     dx_ = dx;
     xs_.clear();
@@ -110,6 +139,7 @@ void CurveData::setPoints(const Samples& x, const Samples& y)
     }
     xs_ = std::move(xs);
     y_ = std::move(ys);
+    extents_.clear();
     x0_ = xs_.empty() ? 0 : xs_.front();
     dx_ = 1;
     changed();

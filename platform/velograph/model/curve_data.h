@@ -3,6 +3,9 @@
 // x0 + i·dx (curves) or taken from an explicit array (limits). The control keeps its own copy of
 // every array it is given.
 
+#include "velograph/export.h"
+
+#include "block_extents.h"
 #include "color_setting.h"
 #include "context.h"
 #include "range.h"
@@ -31,7 +34,7 @@ enum class DataRole : std::uint8_t {
     Limit,  // finite y and x that never decreases: a limit must be a real boundary
 };
 
-class CurveData {
+class VELOGRAPH_EXPORT CurveData {
 public:
     // Empty data; `order` is its place in creation order, `defaultColor` what an unset colour reads.
     CurveData(std::shared_ptr<Context> context, std::uint64_t order, std::uint32_t defaultColor,
@@ -49,6 +52,9 @@ public:
     // The explicit x values; empty for uniform x.
     std::span<const double> explicitX() const { return xs_; }
     std::span<const double> y() const { return y_; }
+    // Min, max and gaps of each block of BlockExtents::BlockSize values of y, taken as the
+    // values came in; empty when not known.
+    std::span<const BlockExtent> blockExtents() const { return extents_.blocks(); }
     // Changes whenever the points change, so that a view can cache what it derives from them.
     std::uint64_t revision() const { return revision_; }
     // The extents of the finite x and y values.
@@ -81,6 +87,8 @@ public:
     // unchanged. x0 and dx must be finite; for a limit, dx must not be negative and y finite
     // (the points are then left as they were).
     void setData(double x0, double dx, const Samples& y);
+    // The same, taking the caller's vector as the data's own storage instead of copying it.
+    void setData(double x0, double dx, std::vector<double>&& y);
     // Replaces the points by explicit x and y of equal size; x must be finite and must not
     // decrease (equal neighbours make a vertical edge), y must be finite.
     void setPoints(const Samples& x, const Samples& y);
@@ -97,6 +105,7 @@ private:
     ColorSetting color_;
     std::vector<double> xs_;
     std::vector<double> y_;
+    BlockExtents extents_;
     double x0_ = 0;
     double dx_ = 1;
     std::uint64_t revision_ = 0;

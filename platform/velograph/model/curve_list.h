@@ -2,6 +2,8 @@
 // The plot's curves, in the order they were added. Unset curve colours take bright colours in
 // turn, so that curves stand out on the dark plot area.
 
+#include "velograph/export.h"
+
 #include "curve.h"
 
 #include <memory>
@@ -10,7 +12,7 @@
 
 namespace velograph::model {
 
-class CurveList {
+class VELOGRAPH_EXPORT CurveList {
 public:
     explicit CurveList(std::shared_ptr<Context> context);
 

@@ -1,6 +1,5 @@
 #include "floating.h"
 #include "model_error.h"
-#include "number_text.h"
 #include "walk.h"
 
 #include <cmath>
@@ -18,7 +17,7 @@ constexpr int downScale = -64;
 double finiteOffset(double offset)
 {
     if (!std::isfinite(offset))
-        throw ModelError("the offset " + numberText(offset) + " to the other data lies beyond the largest number");
+        throw ModelError("the offset to the other data lies beyond the largest number");
     return offset;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // How far limits sit from a curve, so that a program can let its band follow the curve.
 
+#include "velograph/export.h"
+
 #include "curve_data.h"
 #include "limit_list.h"
 
@@ -12,10 +14,10 @@ namespace velograph::model {
 // Otherwise the mean of (limit − other) over the x range they share. Non-finite points are left
 // out; 0 when no point is shared. Computed without overflow; an offset beyond the largest double
 // is an error.
-double offsetTo(const Limit& limit, const LimitList& list, const CurveData& other);
+VELOGRAPH_EXPORT double offsetTo(const Limit& limit, const LimitList& list, const CurveData& other);
 
 // For a curve's data: the mean of (data − other) over the x range they share, non-finite points
 // left out; 0 when no point is shared.
-double offsetTo(const CurveData& data, const CurveData& other);
+VELOGRAPH_EXPORT double offsetTo(const CurveData& data, const CurveData& other);
 
 } // namespace velograph::model

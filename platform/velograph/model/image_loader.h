@@ -2,25 +2,27 @@
 // Where the model gets pictures from. The view supplies a loader over its image library; the
 // model reads the size first and refuses pictures too large to decode before decoding them.
 
+#include "velograph/export.h"
+
 #include <memory>
 #include <string>
 
 namespace velograph::model {
 
-struct ImageSize {
+struct VELOGRAPH_EXPORT ImageSize {
     int width = 0;   // pixels
     int height = 0;  // pixels
 };
 
 // What a loader reports: on success `error` is empty (and `image` is set after load); on failure
 // `error` says why ("not a picture", "cannot be read").
-struct ImageResult {
+struct VELOGRAPH_EXPORT ImageResult {
     std::shared_ptr<const void> image;  // the decoded picture, opaque to the model
     ImageSize size;
     std::string error;
 };
 
-class ImageLoader {
+class VELOGRAPH_EXPORT ImageLoader {
 public:
     virtual ~ImageLoader() = default;
 

@@ -2,6 +2,8 @@
 // A limit curve: a bound from above (upper) or below (lower) on the curves it judges, drawn from
 // its own data shifted by its vertical offset.
 
+#include "velograph/export.h"
+
 #include "curve_data.h"
 
 #include <memory>
@@ -15,7 +17,7 @@ enum class LimitKind : std::uint8_t {
     Lower = 2,  // curves must stay at or above it
 };
 
-class Limit {
+class VELOGRAPH_EXPORT Limit {
 public:
     Limit(std::shared_ptr<Context> context, std::string name, std::shared_ptr<CurveData> data,
         LimitKind kind, bool visible, bool active);

@@ -1,6 +1,8 @@
 #pragma once
 // A list of limits: the plot's own (judging every curve) or a curve's (judging that curve).
 
+#include "velograph/export.h"
+
 #include "limit.h"
 
 #include <memory>
@@ -9,7 +11,7 @@
 
 namespace velograph::model {
 
-class LimitList {
+class VELOGRAPH_EXPORT LimitList {
 public:
     // `defaultColor` is what an unset limit colour reads (the owner curve's, or light grey).
     LimitList(std::shared_ptr<Context> context, std::uint32_t defaultColor);

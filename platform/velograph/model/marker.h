@@ -1,6 +1,8 @@
 #pragma once
 // A marker at a point of the plot, with an arrow that can point from it.
 
+#include "velograph/export.h"
+
 #include "color_setting.h"
 #include "context.h"
 
@@ -22,7 +24,7 @@ enum class ArrowDirection : std::uint8_t {
     In = 2,    // head at the marker
 };
 
-class Arrow {
+class VELOGRAPH_EXPORT Arrow {
 public:
     explicit Arrow(std::shared_ptr<Context> context) : context_(std::move(context)) {}
 
@@ -49,7 +51,7 @@ private:
     bool tangent_ = false;
 };
 
-class Marker {
+class VELOGRAPH_EXPORT Marker {
 public:
     // x, y finite; colour 0x00BBGGRR or 0x800000nn; style 0..12.
     Marker(std::shared_ptr<Context> context, double x, double y, std::uint32_t color, int style);

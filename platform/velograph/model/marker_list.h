@@ -1,6 +1,8 @@
 #pragma once
 // The plot's markers, in the order they were added.
 
+#include "velograph/export.h"
+
 #include "marker.h"
 
 #include <memory>
@@ -8,7 +10,7 @@
 
 namespace velograph::model {
 
-class MarkerList {
+class VELOGRAPH_EXPORT MarkerList {
 public:
     explicit MarkerList(std::shared_ptr<Context> context) : context_(std::move(context)) {}
 

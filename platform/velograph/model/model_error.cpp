@@ -22,9 +22,9 @@ void checkFinite(double value, const char* what)
         throw ModelError(std::string(what) + " " + numberText(value) + " is not a finite number");
 }
 
-void SpanSamples::copyTo(std::span<double> out) const
+void SpanSamples::copyRange(std::size_t first, std::span<double> out) const
 {
-    std::copy_n(values_.begin(), out.size(), out.begin());
+    std::copy_n(values_.begin() + std::ptrdiff_t(first), out.size(), out.begin());
 }
 
 } // namespace velograph::model

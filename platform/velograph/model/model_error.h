@@ -2,6 +2,8 @@
 // The model's failure: a reason only ("index 3 is out of range 0..0"). The object model adds the
 // object and the member when it turns this into the control's error.
 
+#include "velograph/export.h"
+
 #include <cstddef>
 #include <new>
 #include <stdexcept>
@@ -10,15 +12,15 @@
 
 namespace velograph::model {
 
-class ModelError : public std::runtime_error {
+class VELOGRAPH_EXPORT ModelError : public std::runtime_error {
 public:
     explicit ModelError(const std::string& reason) : std::runtime_error(reason) {}
 };
 
 // Throws unless index < count, with a message that gives the valid range.
-void checkIndex(std::size_t index, std::size_t count);
+VELOGRAPH_EXPORT void checkIndex(std::size_t index, std::size_t count);
 // Throws unless value is a finite number; `what` names it in the message ("x0", "offset").
-void checkFinite(double value, const char* what);
+VELOGRAPH_EXPORT void checkFinite(double value, const char* what);
 
 // Runs `allocate`, which makes room for `points` points; when the memory cannot be had (or is
 // more than a vector can hold) that is the model's error "not enough memory for N points".

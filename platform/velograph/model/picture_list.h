@@ -1,6 +1,8 @@
 #pragma once
 // The plot's pictures, drawn under everything else, each over its data rectangle.
 
+#include "velograph/export.h"
+
 #include "context.h"
 #include "image_loader.h"
 #include "range.h"
@@ -12,7 +14,7 @@
 
 namespace velograph::model {
 
-struct Picture {
+struct VELOGRAPH_EXPORT Picture {
     std::string name;                   // as given to Add
     std::string file;                   // as given to Add
     std::string path;                   // the file as resolved
@@ -27,7 +29,7 @@ struct Picture {
     double height() const { return size.height / sy; }  // data units
 };
 
-class PictureList {
+class VELOGRAPH_EXPORT PictureList {
 public:
     // Pictures with more pixels than this are refused before they are decoded.
     static constexpr std::int64_t MaxPixels = 64'000'000;

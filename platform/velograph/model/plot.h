@@ -9,6 +9,8 @@
 // them (equal scale on both axes in bitmap mode, each axis on its own otherwise); else the range
 // set through the object model.
 
+#include "velograph/export.h"
+
 #include "axis.h"
 #include "color_list.h"
 #include "context.h"
@@ -32,14 +34,14 @@
 namespace velograph::model {
 
 // The plot area in the control's logical pixels, from its top-left corner.
-struct PlotArea {
+struct VELOGRAPH_EXPORT PlotArea {
     double left = 0;
     double top = 0;
     double width = 0;   // treated as at least 1 when mapping
     double height = 0;  // treated as at least 1 when mapping
 };
 
-class Plot {
+class VELOGRAPH_EXPORT Plot {
 public:
     Plot();
     ~Plot();

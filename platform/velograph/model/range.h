@@ -1,12 +1,14 @@
 #pragma once
 // Closed intervals of data values and the extent of a set of values.
 
+#include "velograph/export.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace velograph::model {
 
-struct Range {
+struct VELOGRAPH_EXPORT Range {
     double min = 0;  // lower end, data units
     double max = 1;  // upper end, data units
 
@@ -15,7 +17,7 @@ struct Range {
 };
 
 // The extent of the finite values seen so far; empty until the first one.
-struct Extent {
+struct VELOGRAPH_EXPORT Extent {
     double min = std::numeric_limits<double>::infinity();
     double max = -std::numeric_limits<double>::infinity();
 
@@ -36,10 +38,10 @@ struct Extent {
 
 // The narrowest span a range around these ends is shown with: this share of its largest end (at
 // least of 1e-280), so that a map can divide by it and neighbouring pixels stay distinct values.
-double narrowestSpan(const Range& r);
+VELOGRAPH_EXPORT double narrowestSpan(const Range& r);
 
 // The range as a map can take it: one too narrow to map is widened around its centre (equal ends
 // to a unit, or a sliver of huge values; others to the narrowest span), its direction kept.
-Range mappable(Range r);
+VELOGRAPH_EXPORT Range mappable(Range r);
 
 } // namespace velograph::model

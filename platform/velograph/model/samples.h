@@ -2,27 +2,31 @@
 // A source of numbers that the model copies into its own storage. The object model offers the
 // caller's array through it, already checked, so that no intermediate copy is made.
 
+#include "velograph/export.h"
+
 #include <cstddef>
 #include <span>
 
 namespace velograph::model {
 
-class Samples {
+class VELOGRAPH_EXPORT Samples {
 public:
     virtual ~Samples() = default;
 
     virtual std::size_t size() const = 0;
+    // Writes values first, first + 1, ... into out (first + out.size() <= size()).
+    virtual void copyRange(std::size_t first, std::span<double> out) const = 0;
     // Writes the first out.size() values (out.size() <= size()) into out.
-    virtual void copyTo(std::span<double> out) const = 0;
+    void copyTo(std::span<double> out) const { copyRange(0, out); }
 };
 
 // Samples over doubles the caller owns.
-class SpanSamples final : public Samples {
+class VELOGRAPH_EXPORT SpanSamples final : public Samples {
 public:
     explicit SpanSamples(std::span<const double> values) : values_(values) {}
 
     std::size_t size() const override { return values_.size(); }
-    void copyTo(std::span<double> out) const override;
+    void copyRange(std::size_t first, std::span<double> out) const override;
 
 private:
     std::span<const double> values_;

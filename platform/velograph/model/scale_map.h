@@ -6,11 +6,13 @@
 // It works for any finite range, up to the largest doubles: differences of bounds are taken of
 // halves, which never overflow, and results are clamped to finite doubles.
 
+#include "velograph/export.h"
+
 #include "range.h"
 
 namespace velograph::model {
 
-class ScaleMap {
+class VELOGRAPH_EXPORT ScaleMap {
 public:
     ScaleMap() = default;
     // A range too narrow to map (equal ends, a few of the smallest doubles) is widened as

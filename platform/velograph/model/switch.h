@@ -1,13 +1,15 @@
 #pragma once
 // An on/off setting of the plot (the band fill, the bitmap mode).
 
+#include "velograph/export.h"
+
 #include "context.h"
 
 #include <memory>
 
 namespace velograph::model {
 
-class Switch {
+class VELOGRAPH_EXPORT Switch {
 public:
     // `change` is what a change through the object model reports.
     Switch(std::shared_ptr<Context> context, Change change) : context_(std::move(context)), change_(change) {}

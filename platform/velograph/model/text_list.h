@@ -3,6 +3,8 @@
 // for in their tick labels, 7-9 their units (shown in brackets after the titles), 10-12 left,
 // centre and right footnotes.
 
+#include "velograph/export.h"
+
 #include "context.h"
 
 #include <array>
@@ -12,7 +14,7 @@
 
 namespace velograph::model {
 
-class TextItem {
+class VELOGRAPH_EXPORT TextItem {
 public:
     explicit TextItem(std::shared_ptr<Context> context) : context_(std::move(context)) {}
 
@@ -42,7 +44,7 @@ private:
     bool bold_ = false;
 };
 
-class TextList {
+class VELOGRAPH_EXPORT TextList {
 public:
     static constexpr std::size_t Size = 13;
 

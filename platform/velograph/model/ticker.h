@@ -1,13 +1,15 @@
 #pragma once
 // The plot's periodic tick: the view raises Tick every interval while it is enabled.
 
+#include "velograph/export.h"
+
 #include "context.h"
 
 #include <memory>
 
 namespace velograph::model {
 
-class Ticker {
+class VELOGRAPH_EXPORT Ticker {
 public:
     explicit Ticker(std::shared_ptr<Context> context) : context_(std::move(context)) {}
 

@@ -5,6 +5,8 @@
 // not a finite number fails. Curve and limit are walked together: the cost grows with points
 // plus limit points.
 
+#include "velograph/export.h"
+
 #include "curve_data.h"
 #include "limit_list.h"
 
@@ -16,7 +18,7 @@
 namespace velograph::model {
 
 // True when every judged point of `curve` meets every active limit of the lists.
-bool withinLimits(const CurveData& curve, std::initializer_list<const LimitList*> lists);
+VELOGRAPH_EXPORT bool withinLimits(const CurveData& curve, std::initializer_list<const LimitList*> lists);
 
 // Marks outside[i] = 1 for each point i that fails a limit of the lists, 0 otherwise; resizes
 // `outside` to the point count. For drawing the points outside their limits.

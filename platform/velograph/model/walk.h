@@ -97,7 +97,9 @@ decltype(auto) withAccessor(const CurveData& data, F&& f)
 // without overflow for any finite ends.
 inline double between(double y0, double y1, double x0, double x1, double x)
 {
-    const double t = std::clamp((x / 2 - x0 / 2) / (x1 / 2 - x0 / 2), 0.0, 1.0);
+    // Ends a few of the smallest doubles apart halve to the same value: the point is then at x0.
+    const double span = x1 / 2 - x0 / 2;
+    const double t = span > 0 ? std::clamp((x / 2 - x0 / 2) / span, 0.0, 1.0) : 0.0;
     return (1 - t) * y0 + t * y1;
 }
 

@@ -26,16 +26,28 @@ AxisLabels labelsAt(double lo, double hi, double step, AxisSide side, const QStr
     out.font = font;
     out.ticks = ticksAt(lo, hi, step);
     const QFontMetricsF metrics(font);
-    ShapedTexts& texts = ShapedTexts::shared();
-    for (double v : out.ticks.major) {
-        QStringList lines = tickLabelLines(format, tickValueText(v, step), suffix);
+    ShapedTexts& shaped = ShapedTexts::shared();
+    auto measure = [&](const QStringList& lines) {
         if (side == AxisSide::Bottom) {
             out.extent = std::max(out.extent, metrics.lineSpacing() * double(lines.size()));
         } else {
             for (const QString& l : lines)
-                out.extent = std::max(out.extent, texts.width(font, l));
+                out.extent = std::max(out.extent, shaped.width(font, l));
         }
+    };
+    TickTexts texts = tickTexts(out.ticks.major, step);
+    for (const QString& text : texts.values) {
+        QStringList lines = tickLabelLines(format, text, suffix);
+        measure(lines);
         out.labels.push_back(std::move(lines));
+    }
+    if (!texts.offset.isEmpty()) {
+        out.offset = tickLabelLines(format, texts.offset, suffix);
+        out.offsetHeight = metrics.lineSpacing() * double(out.offset.size());
+        if (side == AxisSide::Bottom)
+            out.extent += out.offsetHeight;  // the offset goes under the labels
+        else
+            measure(out.offset);
     }
     return out;
 }
@@ -111,6 +123,21 @@ void AxisItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRe
     ShapedTexts& texts = ShapedTexts::shared();
     const ScaleMap& map = side_ == AxisSide::Bottom ? x : y;
     const double lineHeight = metrics.lineSpacing();
+    int mostLines = 0;
+    for (const QStringList& lines : labels_.labels)
+        mostLines = std::max(mostLines, int(lines.size()));
+    // The common part of offset labels, once at the axis's far end: under the labels' right end
+    // on the X axis, over the top label on a Y axis.
+    double offsetTop = side_ == AxisSide::Bottom ? area.bottom() + TickLength + LabelGap + lineHeight * mostLines
+                                                 : area.top() - lineHeight * mostLines / 2 - OffsetGap - labels_.offsetHeight;
+    for (const QString& l : labels_.offset) {
+        const double w = texts.width(labels_.font, l);
+        const double at = side_ == AxisSide::Bottom ? area.right() - w
+            : side_ == AxisSide::Left              ? area.left() - TickLength - LabelGap - w
+                                                   : area.right() + TickLength + LabelGap;
+        texts.draw(painter, QPointF(at, offsetTop + metrics.ascent()), labels_.font, l);
+        offsetTop += lineHeight;
+    }
     for (std::size_t i = 0; i < labels_.ticks.major.size(); ++i) {
         const double p = map.toPixel(labels_.ticks.major[i]);
         if (!std::isfinite(p))

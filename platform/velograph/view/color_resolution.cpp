@@ -7,11 +7,6 @@
 
 namespace velograph::view {
 
-bool isSystemColor(std::uint32_t value)
-{
-    return (value & 0xFF000000u) == 0x80000000u;
-}
-
 namespace {
 double luminance(const QColor& c)
 {
@@ -24,13 +19,8 @@ double luminance(const QColor& c)
 
 QColor resolveColor(std::uint32_t value, const QPalette& palette)
 {
-    if (isSystemColor(value)) {
-        // An index the desktop lacks draws in the window text colour, never invisibly.
-        const unsigned index = value & 0xFFu;
-        return index < desktop::SystemColorCount ? desktop::systemColor(index, palette)
-                                                 : palette.color(QPalette::Active, QPalette::WindowText);
-    }
-    return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));
+    // A value that names no colour draws in the window text colour, never invisibly.
+    return desktop::decodeColor(value, palette).value_or(palette.color(QPalette::Active, QPalette::WindowText));
 }
 
 std::uint32_t storedColor(const QColor& color)

@@ -10,11 +10,9 @@
 
 namespace velograph::view {
 
-// True for the 0x800000nn form.
-bool isSystemColor(std::uint32_t value);
-
-// The colour a stored value stands for with `palette` as the desktop's. An unknown system
-// colour index resolves to the window text colour, so that nothing is ever drawn invisible.
+// The colour a stored value stands for with `palette` as the desktop's. A value that names no
+// colour (desktop::decodeColor) resolves to the window text colour, so that nothing is ever
+// drawn invisible.
 QColor resolveColor(std::uint32_t value, const QPalette& palette);
 
 // The stored form of a plain colour (alpha ignored).

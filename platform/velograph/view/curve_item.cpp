@@ -18,6 +18,8 @@ namespace {
 constexpr double PointCircle = 5.0;
 // Size of a point in points mode.
 constexpr double PointDot = 3.0;
+// Points of one polygon of the fill down to zero at most.
+constexpr std::size_t MaxFillPoints = 4096;
 
 void explicitLine(const model::CurveData& data, const ScaleMap& x, const ScaleMap& y, Polyline& out)
 {
@@ -79,19 +81,44 @@ void CurveItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
         fill.setAlpha(std::clamp(data_.fillOpacity(), 0, 255));
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
+        // With x never falling the pieces lie side by side, and one polygon that runs along zero
+        // from each to the next fills them all in one call: a curve with many gaps has thousands.
+        // Pieces parted by gaps inside a dense column are filled as one.
+        const bool rising = std::is_sorted(line.points.begin(), line.points.end(),
+            [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        QPolygonF polygon;
+        auto fillPolygon = [&] {
+            if (!polygon.isEmpty())
+                painter.drawPolygon(inside && zero >= box.top() && zero <= box.bottom() ? polygon : clipPolygon(polygon, box));
+            polygon.clear();
+        };
+        std::vector<QPointF> run;
+        auto fillRun = [&] {
+            // The raster engine refuses polygons of too many edges: a long run is filled in
+            // parts that share their end points.
+            for (std::size_t from = 0; from + 1 < run.size(); from += MaxFillPoints - 1) {
+                const std::size_t to = std::min(run.size(), from + MaxFillPoints);
+                polygon << QPointF(run[from].x(), zero);
+                for (std::size_t i = from; i < to; ++i)
+                    polygon << run[i];
+                polygon << QPointF(run[to - 1].x(), zero);
+                if (!rising || polygon.size() >= qsizetype(MaxFillPoints))
+                    fillPolygon();
+            }
+            run.clear();
+        };
+        std::size_t join = 0;
         for (std::size_t k = 0; k < line.pieceCount(); ++k) {
             const std::size_t b = line.pieceBegin(k);
-            const std::size_t e = line.pieceEnd(k);
-            if (e - b < 2)
-                continue;
-            QPolygonF polygon;
-            polygon.reserve(int(e - b + 2));
-            polygon << QPointF(line.points[b].x(), zero);
-            for (std::size_t i = b; i < e; ++i)
-                polygon << line.points[i];
-            polygon << QPointF(line.points[e - 1].x(), zero);
-            painter.drawPolygon(inside && zero >= box.top() && zero <= box.bottom() ? polygon : clipPolygon(polygon, box));
+            while (join < line.fillJoins.size() && line.fillJoins[join] < b)
+                ++join;
+            const bool joined = rising && join < line.fillJoins.size() && line.fillJoins[join] == b;
+            if (!joined)
+                fillRun();
+            run.insert(run.end(), line.points.begin() + std::ptrdiff_t(b), line.points.begin() + std::ptrdiff_t(line.pieceEnd(k)));
         }
+        fillRun();
+        fillPolygon();
         painter.setBrush(Qt::NoBrush);
     }
     if (!inside) {

@@ -149,14 +149,21 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
             }
             if (!e.finite) {
                 out.breakLine();
-            } else if (e.hasGap) {
+            } else if (e.hasGap && !antialiased) {
                 line.addRaw(i, j);
             } else {
                 if (antialiased) {
                     // Antialiased, the line through every point fills a dense column solid from
                     // its lowest to its highest point: a bar one device pixel wide does the same,
                     // and the ends keep the lines to the neighbouring columns the data's own.
-                    line.addPoint(i, samples.y[i]);
+                    // A column with gaps is the same bar, from its finite extremes: its pieces
+                    // are too many and too short to leave a dense column open, and the line
+                    // breaks after its first point and before its last (either may itself be a
+                    // gap, and the line to it then breaks too).
+                    if (std::isfinite(samples.y[i]))
+                        line.addPoint(i, samples.y[i]);
+                    if (e.hasGap)
+                        out.breakStroke();
                     const double top = y.toPixel(e.max);
                     const double bottom = y.toPixel(e.min);
                     // The halves' own extents say how far the bar spills into each neighbour.
@@ -175,7 +182,8 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
                         side(b > 0 ? late : early, sides.rightTop, sides.rightBottom);
                     }
                     out.addBar(QRectF(c / pixelRatio, std::min(top, bottom), 1.0 / pixelRatio, std::abs(bottom - top)), sides);
-                    line.addPoint(j - 1, samples.y[j - 1]);
+                    if (std::isfinite(samples.y[j - 1]))
+                        line.addPoint(j - 1, samples.y[j - 1]);
                 } else {
                     // Aliased, the extremes with their neighbours, so that the line reaches and
                     // leaves each as the data's own line does, and the ends, so that the lines to

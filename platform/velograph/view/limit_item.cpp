@@ -2,6 +2,7 @@
 
 #include "polygon_clip.h"
 #include "polyline.h"
+#include "shown_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -106,7 +107,7 @@ void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
     Polyline shown;
     clipPolyline(clipped, area, shown);
     if (limit_.showName() && !limit_.name().empty() && !shown.points.empty()) {
-        const QString name = QString::fromStdString(limit_.name());
+        const QString name = shownText(limit_.name());
         const QFontMetricsF metrics(nameFont_);
         const QPointF end = shown.points.back();
         const double width = metrics.horizontalAdvance(name);
@@ -120,8 +121,9 @@ void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
     painter.restore();
 }
 
-BandItem::BandItem(const model::Limit& upper, const model::Limit& lower, QColor fill, bool antialiased)
-    : upper_(upper), lower_(lower), fill_(fill), antialiased_(antialiased)
+BandItem::BandItem(const model::Limit& upper, const model::Limit& lower, QColor fill, bool antialiased,
+    BandPictures* pictures)
+    : upper_(upper), lower_(lower), fill_(fill), antialiased_(antialiased), pictures_(pictures)
 {
 }
 
@@ -142,13 +144,11 @@ void BandItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRe
     const std::vector<QPointF> lowPart = slice(low, from, to);
     for (auto it = lowPart.rbegin(); it != lowPart.rend(); ++it)
         polygon << toPixels(*it, x, y);
-    painter.save();
-    painter.setClipRect(area);
-    painter.setRenderHint(QPainter::Antialiasing, antialiased_);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill_);
-    painter.drawPolygon(clipPolygon(polygon, box));
-    painter.restore();
+    const QPolygonF clipped = clipPolygon(polygon, box);
+    if (pictures_)
+        pictures_->draw(painter, &upper_, clipped, area, fill_, antialiased_);
+    else
+        fillBand(painter, clipped, area, fill_, antialiased_);
 }
 
 } // namespace velograph::view

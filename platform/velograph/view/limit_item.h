@@ -2,6 +2,7 @@
 // A limit as drawn: its line (dashed while it has no colour of its own), the shading of its
 // forbidden side when FillOutside is on, and its name at its right end.
 
+#include "band_pictures.h"
 #include "drawable.h"
 
 #include "velograph/model/limit.h"
@@ -32,10 +33,11 @@ private:
 };
 
 // The tolerance band of a limit list: the area between its lower and its upper limit, over the x
-// range both cover.
+// range both cover. With `pictures`, the fill is kept there between paints.
 class BandItem final : public Drawable {
 public:
-    BandItem(const model::Limit& upper, const model::Limit& lower, QColor fill, bool antialiased);
+    BandItem(const model::Limit& upper, const model::Limit& lower, QColor fill, bool antialiased,
+        BandPictures* pictures = nullptr);
 
     void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
 
@@ -44,6 +46,7 @@ private:
     const model::Limit& lower_;
     QColor fill_;
     bool antialiased_;
+    BandPictures* pictures_;
 };
 
 } // namespace velograph::view

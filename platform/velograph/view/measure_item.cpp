@@ -1,4 +1,5 @@
 #include "measure_item.h"
+#include "shown_text.h"
 
 #include "velograph/model/plot.h"
 
@@ -15,7 +16,7 @@ namespace {
 QString unitOf(const model::Plot& plot, std::size_t unitIndex)
 {
     const model::TextItem& t = plot.texts().item(unitIndex);
-    return t.visible() && !t.text().empty() ? u' ' + QString::fromStdString(t.text()) : QString();
+    return t.visible() && !t.text().empty() ? u' ' + shownText(t.text()) : QString();
 }
 
 QString number(double v)

@@ -4,108 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define VELO_PYRAMID_AVX2 1
-#endif
 
 namespace velograph::view {
 
 namespace {
 constexpr double Inf = std::numeric_limits<double>::infinity();
-
-// Min, max and gap of values[0, count), one value at a time.
-void scanSlow(const double* p, std::size_t count, double& lo, double& hi, bool& gap)
-{
-    for (std::size_t i = 0; i < count; ++i) {
-        const double v = p[i];
-        if (!std::isfinite(v)) {
-            gap = true;
-            continue;
-        }
-        lo = v < lo ? v : lo;
-        hi = v > hi ? v : hi;
-    }
-}
-
-// Min, max and gap of a whole block. The common block holds only finite values: its min and max
-// are taken two lanes at a time, where a NaN would drop out silently, and the block's sum says
-// whether any value was not finite (a NaN or an infinity makes it so for good). Only then, or
-// when finite values overflow the sum, is the block read again one value at a time.
-void scanBlock(const double* p, double& lo, double& hi, bool& gap)
-{
-#if defined(__SSE2__)
-    static_assert(MinMaxPyramid::BlockSize % 8 == 0);
-    __m128d lo0 = _mm_set1_pd(Inf), lo1 = lo0, lo2 = lo0, lo3 = lo0;
-    __m128d hi0 = _mm_set1_pd(-Inf), hi1 = hi0, hi2 = hi0, hi3 = hi0;
-    __m128d s0 = _mm_setzero_pd(), s1 = s0, s2 = s0, s3 = s0;
-    for (std::size_t i = 0; i < MinMaxPyramid::BlockSize; i += 8) {
-        const __m128d a = _mm_loadu_pd(p + i);
-        const __m128d b = _mm_loadu_pd(p + i + 2);
-        const __m128d c = _mm_loadu_pd(p + i + 4);
-        const __m128d d = _mm_loadu_pd(p + i + 6);
-        lo0 = _mm_min_pd(a, lo0);
-        lo1 = _mm_min_pd(b, lo1);
-        lo2 = _mm_min_pd(c, lo2);
-        lo3 = _mm_min_pd(d, lo3);
-        hi0 = _mm_max_pd(a, hi0);
-        hi1 = _mm_max_pd(b, hi1);
-        hi2 = _mm_max_pd(c, hi2);
-        hi3 = _mm_max_pd(d, hi3);
-        s0 = _mm_add_pd(s0, a);
-        s1 = _mm_add_pd(s1, b);
-        s2 = _mm_add_pd(s2, c);
-        s3 = _mm_add_pd(s3, d);
-    }
-    const __m128d s = _mm_add_pd(_mm_add_pd(s0, s1), _mm_add_pd(s2, s3));
-    double sums[2];
-    _mm_storeu_pd(sums, s);
-    if (std::isfinite(sums[0]) && std::isfinite(sums[1])) {
-        const __m128d l = _mm_min_pd(_mm_min_pd(lo0, lo1), _mm_min_pd(lo2, lo3));
-        const __m128d h = _mm_max_pd(_mm_max_pd(hi0, hi1), _mm_max_pd(hi2, hi3));
-        double ls[2], hs[2];
-        _mm_storeu_pd(ls, l);
-        _mm_storeu_pd(hs, h);
-        lo = std::min(ls[0], ls[1]);
-        hi = std::max(hs[0], hs[1]);
-        return;
-    }
-#endif
-    scanSlow(p, MinMaxPyramid::BlockSize, lo, hi, gap);
-}
-
-#if defined(VELO_PYRAMID_AVX2)
-// The same, four lanes at a time, for processors that have them.
-__attribute__((target("avx2"))) void scanBlockAvx2(const double* p, double& lo, double& hi, bool& gap)
-{
-    __m256d lo0 = _mm256_set1_pd(Inf), lo1 = lo0;
-    __m256d hi0 = _mm256_set1_pd(-Inf), hi1 = hi0;
-    __m256d s0 = _mm256_setzero_pd(), s1 = s0;
-    for (std::size_t i = 0; i < MinMaxPyramid::BlockSize; i += 8) {
-        const __m256d a = _mm256_loadu_pd(p + i);
-        const __m256d b = _mm256_loadu_pd(p + i + 4);
-        lo0 = _mm256_min_pd(a, lo0);
-        lo1 = _mm256_min_pd(b, lo1);
-        hi0 = _mm256_max_pd(a, hi0);
-        hi1 = _mm256_max_pd(b, hi1);
-        s0 = _mm256_add_pd(s0, a);
-        s1 = _mm256_add_pd(s1, b);
-    }
-    double sums[4], ls[4], hs[4];
-    _mm256_storeu_pd(sums, _mm256_add_pd(s0, s1));
-    if (std::isfinite(sums[0]) && std::isfinite(sums[1]) && std::isfinite(sums[2]) && std::isfinite(sums[3])) {
-        _mm256_storeu_pd(ls, _mm256_min_pd(lo0, lo1));
-        _mm256_storeu_pd(hs, _mm256_max_pd(hi0, hi1));
-        lo = std::min(std::min(ls[0], ls[1]), std::min(ls[2], ls[3]));
-        hi = std::max(std::max(hs[0], hs[1]), std::max(hs[2], hs[3]));
-        return;
-    }
-    scanSlow(p, MinMaxPyramid::BlockSize, lo, hi, gap);
-}
-#endif
 
 // Running extent of the pieces of a range, in index order.
 struct Acc {
@@ -133,7 +36,7 @@ void MinMaxPyramid::clear()
     levelSize_.clear();
 }
 
-void MinMaxPyramid::build(std::span<const double> values)
+void MinMaxPyramid::build(std::span<const double> values, std::span<const model::BlockExtent> known)
 {
     size_ = values.size();
     const std::size_t blocks = (size_ + BlockSize - 1) / BlockSize;
@@ -150,31 +53,11 @@ void MinMaxPyramid::build(std::span<const double> values)
     // Storage is kept when the size is unchanged, so a stream of new arrays allocates nothing.
     nodes_.resize(total);
 
-    const double* p = values.data();
-    const std::size_t whole = size_ / BlockSize;
-    Node* level0 = nodes_.data();
-#if defined(VELO_PYRAMID_AVX2)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-#else
-    constexpr bool avx2 = false;
-#endif
-    for (std::size_t b = 0; b < whole; ++b) {
-        double lo = Inf, hi = -Inf;
-        bool gap = false;
-#if defined(VELO_PYRAMID_AVX2)
-        if (avx2)
-            scanBlockAvx2(p + b * BlockSize, lo, hi, gap);
-        else
-#endif
-            scanBlock(p + b * BlockSize, lo, hi, gap);
-        level0[b] = Node{lo, hi, gap};
-    }
-    if (whole < blocks) {
-        double lo = Inf, hi = -Inf;
-        bool gap = false;
-        scanSlow(p + whole * BlockSize, size_ - whole * BlockSize, lo, hi, gap);
-        level0[whole] = Node{lo, hi, gap};
-    }
+    std::span<Node> level0(nodes_.data(), blocks);
+    if (known.size() == blocks)
+        std::copy(known.begin(), known.end(), level0.begin());
+    else
+        model::BlockExtents::scan(values, level0);
     for (std::size_t level = 1; level < levelSize_.size(); ++level) {
         const Node* below = nodes_.data() + levelStart_[level - 1];
         const std::size_t belowSize = levelSize_[level - 1];

@@ -1,6 +1,7 @@
 #include "plot_accessibility.h"
 
 #include "plot_widget.h"
+#include "shown_text.h"
 
 #include "velograph/model/plot.h"
 
@@ -11,9 +12,10 @@
 namespace velograph::view {
 
 namespace {
+// As the screen shows it: a text too long to show is cut there too.
 QString text(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return shownText(s);
 }
 
 QString number(double v)

@@ -10,6 +10,7 @@
 #include "outside_marks.h"
 #include "picture_item.h"
 #include "shaped_texts.h"
+#include "shown_text.h"
 
 #include "velograph/model/verdict.h"
 
@@ -38,7 +39,7 @@ constexpr double Gap = 4.0;
 
 QString qs(const std::string& s)
 {
-    return QString::fromStdString(s);
+    return shownText(s);
 }
 
 // A text as drawn: empty when hidden or empty.
@@ -98,7 +99,10 @@ model::PlotArea areaFor(const model::Plot& plot, QSizeF size, const Frame& f)
     const double yTitle = textHeight(axisTitle(plot, 1), fontFor(t.item(YTitle)));
     const double y1Title = f.y1Shown ? textHeight(axisTitle(plot, 2), fontFor(t.item(Y1Title))) : 0.0;
 
-    const double top = Gap + (title > 0 ? title + Gap : QFontMetricsF(f.y.font).height() / 2);
+    // A vertical axis's offset sits over the half of its top label that rises above the area.
+    auto offsetRoom = [](const AxisLabels& l) { return l.offset.isEmpty() ? 0.0 : Gap + l.offsetHeight * 1.5 + OffsetGap; };
+    const double top = std::max({Gap + (title > 0 ? title + Gap : QFontMetricsF(f.y.font).height() / 2),
+        offsetRoom(f.y), f.y1Shown ? offsetRoom(f.y1) : 0.0});
     const double bottom = TickLength + LabelGap + f.x.extent + Gap + (xTitle > 0 ? xTitle + Gap : 0) + (foot > 0 ? foot + Gap : 0);
     const double left = Gap + (yTitle > 0 ? yTitle + Gap : 0) + f.y.extent + LabelGap + TickLength;
     // Without Y1 the right margin leaves room for half of the last X label.
@@ -151,7 +155,7 @@ const MinMaxPyramid* PlotRenderer::pyramidFor(const std::shared_ptr<model::Curve
     if (c.data.lock() != data || c.revision != data->revision() || c.pyramid.size() != data->pointCount()) {
         c.data = data;
         c.revision = data->revision();
-        c.pyramid.build(data->y());
+        c.pyramid.build(data->y(), data->blockExtents());
     }
     return &c.pyramid;
 }
@@ -392,7 +396,8 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
         }
         if (upper && lower)
             layers.push_back({upper->data().level(), std::min(upper->data().order(), lower->data().order()), true,
-                std::make_unique<BandItem>(*upper, *lower, bandFill, antialiased_)});
+                std::make_unique<BandItem>(*upper, *lower, bandFill, antialiased_,
+                    bandCaching_ ? &bandPictures_ : nullptr)});
     };
     const QFont nameFont = fontFor(plot.texts().item(XSuffix));
     auto addLimits = [&](const model::LimitList& list, const model::Curve* owner) {
@@ -424,6 +429,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
     });
     for (const Layered& l : layers)
         l.item->draw(painter, x, y, area);
+    bandPictures_.endPaint();
 
     const QColor outsideColour = colour(Outside);
     for (const auto& c : plot.curves().curves())

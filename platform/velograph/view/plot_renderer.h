@@ -4,6 +4,7 @@
 // can be kept: each curve's min/max pyramid and the verdict marks, by the data's revision, and
 // the frame as a picture while only data changes.
 
+#include "band_pictures.h"
 #include "frame_cache.h"
 #include "measure_item.h"
 #include "min_max_pyramid.h"
@@ -44,6 +45,9 @@ public:
     // Keeping the frame as a picture between paints; on by default (off draws it every time, for
     // comparison).
     void setFrameCaching(bool on) { frameCaching_ = on; }
+    // Keeping each tolerance band's fill as a picture between paints; on by default (off fills
+    // it every time, for comparison).
+    void setBandCaching(bool on) { bandCaching_ = on; }
 
 private:
     struct CurveCache {
@@ -67,6 +71,8 @@ private:
     bool antialiased_ = true;
     bool decimation_ = true;
     FrameCache frameCache_;
+    BandPictures bandPictures_;
+    bool bandCaching_ = true;
     double curvePenWidth_ = 1.0;
     bool frameCaching_ = true;
 };

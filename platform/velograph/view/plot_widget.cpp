@@ -3,6 +3,7 @@
 #include "data_copy.h"
 #include "plot_accessibility.h"
 #include "qt_image_loader.h"
+#include "shown_text.h"
 
 #include "velograph/dispatch/control.h"
 
@@ -144,17 +145,27 @@ std::string bitsOf(double v)
     return std::to_string(bits);
 }
 
+// A text as far as it is laid out: a huge one costs no more than its shown part.
+void addText(std::string& key, const std::string& text)
+{
+    const std::string_view part = shownPart(text);
+    key += '\n';
+    key += part;
+    key += part.size() < text.size() ? "\t+" : "\t";
+}
+
 std::string layoutKey(const model::Plot& plot, QSize size)
 {
     std::string key = std::to_string(size.width()) + "x" + std::to_string(size.height());
     for (std::size_t i = 0; i < plot.texts().count(); ++i) {
         const model::TextItem& t = plot.texts().item(i);
-        key += '\n' + t.text() + '\t' + t.fontFamily() + '\t' + std::to_string(t.pointSize()) + (t.bold() ? "b" : "")
-            + (t.visible() ? "v" : "");
+        addText(key, t.text());
+        key += t.fontFamily() + '\t' + std::to_string(t.pointSize()) + (t.bold() ? "b" : "") + (t.visible() ? "v" : "");
     }
     for (model::AxisId id : {model::AxisId::X, model::AxisId::Y, model::AxisId::Y1}) {
         const model::Range r = plot.viewRange(id);
-        key += '\n' + plot.axis(id).format() + '\t' + bitsOf(r.min) + '\t' + bitsOf(r.max);
+        addText(key, plot.axis(id).format());
+        key += bitsOf(r.min) + '\t' + bitsOf(r.max);
     }
     key += plot.y1Used() ? "Y1" : "";
     return key;
@@ -254,7 +265,7 @@ void PlotWidget::carryOut(const Action& a)
             .x1 = from.x(), .x2 = to.x(), .y1 = from.y(), .y2 = to.y(), .px = pixel(a.to.x()),
             .py = pixel(a.to.y()), .text = defaultReadout(*plot_, from, to).toStdString()};
         raise(e);
-        measurement_.text = QString::fromStdString(e.text);
+        measurement_.text = shownText(e.text);
         tellScreenReaders();
         update();
         break;
@@ -436,7 +447,7 @@ void PlotWidget::focusOutEvent(QFocusEvent* event)
 void PlotWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    relayout();
+    runCommand(tr("Layout"), [this] { relayout(); });
 }
 
 void PlotWidget::mousePressEvent(QMouseEvent* e)

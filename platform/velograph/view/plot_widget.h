@@ -6,6 +6,8 @@
 // A host makes it with the window's stored settings, hands root() to the program, sets the
 // event sink, and turns events on once the window's Load handler has returned.
 
+#include "velograph/export.h"
+
 #include "interaction.h"
 #include "measure_item.h"
 #include "plot_renderer.h"
@@ -26,7 +28,7 @@ class QMenu;
 
 namespace velograph::view {
 
-class PlotWidget : public QWidget {
+class VELOGRAPH_EXPORT PlotWidget : public QWidget {
     Q_OBJECT
 
 public:
@@ -51,6 +53,8 @@ public:
     bool eventsEnabled() const { return eventsEnabled_; }
     // Whether the ticker's timer runs: while events are on and the plot's ticker is enabled.
     bool tickerRunning() const { return ticker_.isActive(); }
+    // The timer's period in milliseconds while it runs, 0 while it does not.
+    int tickerInterval() const { return ticker_.isActive() ? ticker_.interval() : 0; }
     // The measuring line as shown now (data units and readout).
     const Measurement& measurement() const { return measurement_; }
 

@@ -1,12 +1,14 @@
 #include "polyline.h"
 
 #include "drawable.h"
+#include "raster_columns.h"
 
 #include <QPainter>
 #include <QRectF>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <xmmintrin.h>
@@ -105,11 +107,18 @@ public:
     void fill(QPainter& painter, QColor colour)
     {
         const double alpha = colour.alphaF();
+        const std::optional<RasterColumns> direct = RasterColumns::of(painter);
         for (int level = 1; level <= Levels; ++level) {
             if (batches_[level].empty())
                 continue;
             QColor c = colour;
             c.setAlphaF(alpha * level / Levels);
+            if (direct) {
+                const QRgb premultiplied = qPremultiply(c.rgba64()).toArgb32();
+                for (const QLineF& l : batches_[level])
+                    direct->blend(l.x1(), l.y1(), l.y2(), premultiplied);
+                continue;
+            }
             QPen pen(c, 1.0);
             pen.setCosmetic(true);  // one device pixel wide at any scale
             pen.setCapStyle(Qt::FlatCap);

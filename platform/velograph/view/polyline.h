@@ -22,10 +22,15 @@ struct Polyline {
     };
     std::vector<Sides> sides;
 
+    // Piece starts (indices in `points`) where a fill goes on from the piece before: gaps inside
+    // a dense column break the line, but are far too narrow to show in a fill.
+    std::vector<std::size_t> fillJoins;
+
     void clear()
     {
         points.clear();
         starts.clear();
+        fillJoins.clear();
         bars.clear();
         sides.clear();
     }
@@ -43,8 +48,18 @@ struct Polyline {
     // Starts a new piece at the next point added.
     void breakLine()
     {
+        if (!fillJoins.empty() && fillJoins.back() == points.size())
+            fillJoins.pop_back();
         if (starts.empty() || starts.back() != points.size())
             starts.push_back(points.size());
+    }
+    // Breaks the line but not its fill.
+    void breakStroke()
+    {
+        if (starts.empty() || starts.back() == points.size())
+            return breakLine();
+        starts.push_back(points.size());
+        fillJoins.push_back(points.size());
     }
     void add(QPointF p)
     {

@@ -1,14 +1,26 @@
 #pragma once
-// The text of a tick label: the value written for its axis's step, put into the axis's format.
+// The texts of an axis's tick labels: the values written alike for the axis's step, then put into
+// the axis's format.
 
 #include <QString>
 #include <QStringList>
 
+#include <span>
+#include <vector>
+
 namespace velograph::view {
 
-// The value as a tick label shows it: as many decimals as the step needs, no more, and without
-// the locale's separators (a tick label reads the same on every desktop).
-QString tickValueText(double value, double step);
+// The major ticks of one axis as their labels show them. All values get the same number of
+// decimals, the fewest that tell neighbouring ticks apart, and none of the locale's separators
+// (a tick label reads the same on every desktop). Very large or small values share one exponent.
+// Values that would need more than a few significant digits (deep zoom far from zero) are shown
+// as an offset, the part all ticks share, written once, and each tick's signed difference from it.
+struct TickTexts {
+    std::vector<QString> values;  // one per tick
+    QString offset;               // empty unless the values are differences from it
+};
+
+TickTexts tickTexts(std::span<const double> ticks, double step);
 
 // The lines of a label: in `format`, "%x" stands for the value's text and "%X" for the axis's
 // suffix; the two characters backslash and n break the line; lines that come out empty are

@@ -1,0 +1,54 @@
+#pragma once
+// The fills of tolerance bands kept as pictures between paints. An antialiased translucent
+// polygon as large as a band costs the raster engine about 0.25 ms (its spans go through the
+// engine's worker threads); the same fill copied from a picture costs about 0.02 ms. A band
+// whose outline, area, colour and pixel ratio are what they were at the last paint is copied;
+// the first time an outline comes, it is drawn as it is (a pan or a zoom changes it at every
+// paint and would pay for a picture it never uses), and the second time in a row it is kept.
+
+#include <QColor>
+#include <QImage>
+#include <QPolygonF>
+#include <QRectF>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+class QPainter;
+
+namespace velograph::view {
+
+// Fills `polygon` (logical pixels) in `fill`, clipped to `area`: the band as drawn directly.
+void fillBand(QPainter& painter, const QPolygonF& polygon, QRectF area, QColor fill, bool antialiased);
+
+class BandPictures {
+public:
+    // Draws the band `band` (any address that names it while it exists) as fillBand would.
+    void draw(QPainter& painter, const void* band, const QPolygonF& polygon, QRectF area, QColor fill, bool antialiased);
+    // Forgets the pictures of bands that were not drawn since the last call: call once a paint.
+    void endPaint();
+
+private:
+    // Everything a band's picture depends on, compared exactly.
+    struct Key {
+        std::vector<double> outline;  // x, y of each point of the polygon
+        std::vector<double> place;    // area (left, top, width, height) and the pixel ratio
+        QRgb fill = 0;
+        bool antialiased = false;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key key;       // what the picture shows
+        Key lastMiss;  // the key last drawn directly
+        QImage image;
+        QPointF origin;
+        bool valid = false;
+        bool used = false;
+    };
+
+    std::map<const void*, Entry> entries_;
+};
+
+} // namespace velograph::view
