@@ -36,12 +36,15 @@ struct VectorWindow {
         QApplication::processEvents();  // the window is exposed: repaints paint
     }
 
-    // The control's PointerMove through the window's gate into the program's handler, at a
-    // place inside the plot that differs from the last, so that every arrow changes.
+    // The control's PointerMove through the window's gate into the program's handler, at the
+    // next of eight places spread over the plot, so that every arrow changes and any number of
+    // iterations averages over the same mix of near and far.
     void pointerMove()
     {
-        ++moves;
-        Variant x(std::int32_t{60 + moves % 300}), y(std::int32_t{40 + (moves * 7) % 280});
+        static constexpr std::array<std::array<std::int32_t, 2>, 8> places{{
+            {100, 80}, {300, 80}, {200, 180}, {120, 280}, {320, 280}, {220, 120}, {160, 220}, {280, 200}}};
+        const auto& place = places[static_cast<std::size_t>(moves++ % 8)];
+        Variant x(place[0]), y(place[1]);
         std::array<Variant, 4> args{Variant(std::int32_t{0}), Variant(std::int32_t{0}), Variant::ref(x), Variant::ref(y)};
         sink.raise(velograph::event::PointerMove, args);
     }

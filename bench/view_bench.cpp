@@ -1,7 +1,7 @@
 // The control's drawing, timed: a full repaint of a small plot, repaints of large curves after a
 // pan, a zoom or an axis range change, new data with its paint, and pen widths; the side-by-side
-// cases (Repaint, RepaintPen2, RepaintZoomed, NewData) as the peers' programs run them, and the
-// floors they stand against.
+// cases (Repaint, RepaintPen2, RepaintZoomed, NewData, RepaintExplicit) as the peers' programs run
+// them, and the floors they stand against.
 //
 //   cmake --preset release && cmake --build build/release --target view_bench
 //   taskset -c 3 build/release/bench/view_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -149,6 +149,21 @@ BENCHMARK_CAPTURE(RepaintCase, pen2, Look{"RepaintPen2", 2.0})->Name("RepaintPen
 BENCHMARK_CAPTURE(RepaintCase, filled, Look{"RepaintFilled", 1.0, false, true})->Name("RepaintFilled")->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RepaintCase, gaps, Look{"RepaintGaps", 1.0, true})->Name("RepaintGaps")->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RepaintCase, gapsFilled, Look{"RepaintGapsFilled", 1.0, true, true})->Name("RepaintGapsFilled")->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Explicit x (x[i] = i, 16 bytes a point), as QCustomPlot keeps its keys: the whole curve in
+// view, drawn anew after a change of the X axis's range.
+void RepaintExplicit(benchmark::State& state)
+{
+    const std::size_t n = std::size_t(state.range(0));
+    BigPlot p(n);
+    std::vector<double> xs(n);
+    for (std::size_t i = 0; i < n; ++i)
+        xs[i] = double(i);
+    p.curve->data().setPoints(model::SpanSamples(xs), model::SpanSamples(p.y));
+    p.reportDifference(state, "RepaintExplicit/" + std::to_string(n));
+    p.repaintLoop(state, 0, double(n - 1));
+}
+BENCHMARK(RepaintExplicit)->Apply(velobench::sizes);
 
 // 1,000 of 10,000,000 points in view, drawn anew after a change of the X axis's range.
 void RepaintZoomed(benchmark::State& state)

@@ -88,32 +88,49 @@ TEST(Storage, SetDataOfUnchangedSizeReusesTheStorage)
     EXPECT_EQ(data.y(2), 6);
 }
 
-TEST(Storage, LimitPointsMustBeFiniteAndNotDecrease)
+// A limit must be a real boundary; a curve's explicit x may run either way and its y hold gaps.
+TEST(Storage, ExplicitPointsOfLimitsAndCurves)
 {
     struct Case {
         std::vector<double> x, y;
-        const char* error;
+        const char* limitError;
+        const char* curveError;
+        bool neverFalls;  // for the curve that takes them
     };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {{0, 1, 1, 2}, {0, 0, 1, 1}, nullptr},  // equal x: a vertical edge
-        {{0, 2, 1}, {0, 0, 0}, "x decreases from 2 to 1 at point 2"},
-        {{0, 1}, {0, std::numeric_limits<double>::quiet_NaN()}, "y[1] nan is not a finite number"},
-        {{std::numeric_limits<double>::infinity()}, {0}, "x[0] inf is not a finite number"},
-        {{0, 1}, {0}, "x holds 2 values but y holds 1"},
+        {{0, 1, 1, 2}, {0, 0, 1, 1}, nullptr, nullptr, true},  // equal x: a vertical edge
+        {{0, 2, 1}, {0, 0, 0}, "x decreases from 2 to 1 at point 2", nullptr, false},
+        {{0, 1}, {0, nan}, "y[1] nan is not a finite number", nullptr, true},
+        {{std::numeric_limits<double>::infinity()}, {0}, "x[0] inf is not a finite number", "x[0] inf is not a finite number", true},
+        {{0, 1}, {0}, "x holds 2 values but y holds 1", "x holds 2 values but y holds 1", true},
+    };
+    auto expectError = [](const std::function<void()>& set, const char* error) {
+        if (error == nullptr) {
+            EXPECT_NO_THROW(set());
+            return;
+        }
+        try {
+            set();
+            ADD_FAILURE() << "no error for " << error;
+        } catch (const ModelError& e) {
+            EXPECT_STREQ(e.what(), error);
+        }
     };
     for (const Case& c : cases) {
         LimitList list(test::context(), 0);
-        if (c.error == nullptr) {
-            EXPECT_NO_THROW(test::addLimit(list, {c.x, c.y}, LimitKind::Upper));
-            continue;
+        expectError([&] { test::addLimit(list, {c.x, c.y}, LimitKind::Upper); }, c.limitError);
+        EXPECT_EQ(list.count(), c.limitError ? 0u : 1u);
+
+        CurveData curve = test::curve(0, 1, {7});
+        expectError([&] { curve.setPoints(SpanSamples(c.x), SpanSamples(c.y)); }, c.curveError);
+        if (c.curveError) {
+            EXPECT_TRUE(curve.uniformX()) << "a refused array leaves the curve as it was";
+            EXPECT_EQ(curve.pointCount(), 1u);
+        } else {
+            EXPECT_EQ(curve.xNeverFalls(), c.neverFalls) << c.x.size();
+            EXPECT_EQ(curve.pointCount(), c.x.size());
         }
-        try {
-            test::addLimit(list, {c.x, c.y}, LimitKind::Upper);
-            ADD_FAILURE() << "no error for " << c.error;
-        } catch (const ModelError& e) {
-            EXPECT_STREQ(e.what(), c.error);
-        }
-        EXPECT_EQ(list.count(), 0u);
     }
 }
 
@@ -152,7 +169,7 @@ TEST(Storage, PointsThatDoNotFitInMemoryAreTheModelsErrorAndChangeNothing)
     EXPECT_EQ(limits.item(0)->data().pointCount(), 2u);
 }
 
-} // namespace
+
 // The extents of each block of y, which a view's pyramid takes instead of reading y again, are
 // those of the values as they are: after a copy in chunks (sizes around the block and the chunk)
 // and after taking a caller's vector, with gaps, infinities and huge values among them.
@@ -187,4 +204,5 @@ TEST(BlockExtents, FollowEveryNewArray)
     }
 }
 
+} // namespace
 } // namespace velograph::model

@@ -52,8 +52,9 @@ QImage render(const EvenSamples& s, const MinMaxPyramid* pyramid, QSize size, bo
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     const QRectF area(0, 0, size.width(), size.height());
-    const double xEnd = s.x0 + s.dx * double(s.y.size() - 1);
-    const ScaleMap x(std::min(s.x0, xEnd), std::max(s.x0, xEnd), area.left(), area.right());
+    const double xStart = s.xs.empty() ? s.x0 : s.xs.front();
+    const double xEnd = s.xs.empty() ? s.x0 + s.dx * double(s.y.size() - 1) : s.xs.back();
+    const ScaleMap x(std::min(xStart, xEnd), std::max(xStart, xEnd), area.left(), area.right());
     const ScaleMap y(-1.2, 1.2, area.bottom(), area.top());
     Polyline line;
     curveLine(s, pyramid, x, y, area.left(), area.right(), ratio, antialias, line);
@@ -354,4 +355,41 @@ TEST(Decimation, BarsWrittenIntoTheImageMatchTheRasterEngine)
         EXPECT_EQ(differingFraction(direct, engine, 1), 0.0);
         EXPECT_NE(direct, blank());
     }
+}
+
+// Explicit x that never falls, unevenly spaced (steps from nothing to many times the mean, runs
+// of equal x, a long empty stretch), is reduced per column like even x and looks the same as
+// every point drawn.
+TEST(Decimation, ExplicitXReducesAsEvenXDoes)
+{
+    std::mt19937 rng(11);
+    std::exponential_distribution<double> step(1.0);
+    std::normal_distribution<double> noise(0.0, 0.2);
+    const std::size_t n = 500000;
+    std::vector<double> xs(n);
+    std::vector<double> v(n);
+    double at = 1e6;  // far from zero, as time stamps are
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i % 1000 < 50)
+            ;  // equal x
+        else if (i == n / 3)
+            at += 40000;  // a stretch with no points
+        else
+            at += step(rng);
+        xs[i] = at;
+        v[i] = 0.6 * std::sin(double(i) * 2e-5) + noise(rng);
+    }
+    const EvenSamples s{0.0, 1.0, v, xs};
+    MinMaxPyramid pyramid;
+    pyramid.build(v);
+    for (bool aa : {false, true}) {
+        const QImage every = render(s, nullptr, {600, 300}, aa);
+        const QImage reduced = render(s, &pyramid, {600, 300}, aa);
+        EXPECT_LT(differingFraction(every, reduced, aa ? 128 : 0), aa ? 1e-3 : 1e-4) << (aa ? "antialiased" : "aliased");
+    }
+    // Reduced, it costs in proportion to the columns: a few points for each.
+    Polyline line;
+    const ScaleMap x(xs.front(), xs.back(), 0, 600);
+    curveLine(s, &pyramid, x, ScaleMap(-1.2, 1.2, 300, 0), 0, 600, 1.0, true, line);
+    EXPECT_LT(line.points.size(), 600u * 4);
 }

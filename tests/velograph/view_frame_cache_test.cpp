@@ -4,8 +4,7 @@
 
 #include "velograph/model/plot.h"
 
-#include <QImage>
-#include <QPainter>
+#include "paint_compare.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +18,7 @@ using model::AxisId;
 
 namespace {
 
-// "" when the pictures are equal; else how many pixels differ and where the first one is.
-std::string difference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return "sizes differ";
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
-                first = QPoint(x, y);
-    if (count == 0)
-        return {};
-    return std::to_string(count) + " pixels differ, first at (" + std::to_string(first.x()) + ", "
-        + std::to_string(first.y()) + "): " + a.pixelColor(first).name(QColor::HexArgb).toStdString() + " against "
-        + b.pixelColor(first).name(QColor::HexArgb).toStdString();
-}
+using test::difference;
 
 // A plot with every part of the frame: title, axis titles with units, Y1, footnotes, grids, and
 // a curve that runs along and across the plot area's edges.
@@ -70,16 +53,7 @@ struct FramedPlot {
         return y;
     }
     void relayout() { plot.setPlotArea(view::PlotRenderer().layout(plot, QSizeF(size))); }
-    QImage paint(view::PlotRenderer& renderer) const
-    {
-        QImage image(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)),
-            QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::magenta);
-        QPainter p(&image);
-        renderer.paint(p, plot, QSizeF(size), palette, view::Measurement{});
-        return image;
-    }
+    QImage paint(view::PlotRenderer& renderer) const { return test::paintPlot(renderer, plot, size, ratio, palette); }
     // What the renderer that keeps the frame paints, twice in a row (the second paint uses the
     // picture), and what one that draws it every time paints.
     void expectSameAsFresh(view::PlotRenderer& keeping, const std::string& what) const

@@ -539,3 +539,33 @@ TEST(Render, TwoPixelPenIsTwiceAsThick)
         EXPECT_NEAR(thickness(2, n), 2.0, 0.3) << n;
     }
 }
+
+// A curve whose x goes back and forth (a circle) is drawn point by point, as it runs; with x that
+// never falls and more points than columns it is drawn reduced, and in both the line passes
+// where its points are.
+TEST(Render, ExplicitXCurvesRunThroughTheirPoints)
+{
+    Fixture f;
+    std::vector<double> cx, cy;
+    for (int i = 0; i <= 720; ++i) {
+        cx.push_back(5 + 3 * std::cos(i * M_PI / 360));
+        cy.push_back(5 + 3 * std::sin(i * M_PI / 360));
+    }
+    auto circle = f.plot.curves().add("circle", model::SpanSamples(cx), model::SpanSamples(cy));
+    circle->data().color().set(Red);
+    std::vector<double> rx, ry;
+    for (int i = 0; i < 20000; ++i) {
+        rx.push_back(10.0 * std::sqrt(i / 20000.0));  // denser towards the right
+        ry.push_back(i % 2 ? 1.0 : 1.5);
+    }
+    auto dense = f.plot.curves().add("dense", model::SpanSamples(rx), model::SpanSamples(ry));
+    dense->data().color().set(Green);
+    f.render();
+    // A thin antialiased line lights a pixel only partly: any clear red counts.
+    for (const auto& [x, y] : {std::pair{8.0, 5.0}, {2.0, 5.0}, {5.0, 8.0}, {5.0, 2.0}})
+        EXPECT_TRUE(f.near(x, y, QColor(120, 0, 0), 2)) << x << ", " << y;
+    for (double x : {0.5, 5.0, 9.5}) {
+        EXPECT_TRUE(f.near(x, 1.0, QColor(Qt::green))) << x;
+        EXPECT_TRUE(f.near(x, 1.5, QColor(Qt::green))) << x;
+    }
+}

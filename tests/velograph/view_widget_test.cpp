@@ -510,3 +510,36 @@ TEST(PlotWidget, TickLabelsKeepInsideTheControlAndOffTheTitlesAtAnyZoom)
                                     << "; y view " << plot.viewRange(AxisId::Y).min << ".." << plot.viewRange(AxisId::Y).max;
     }
 }
+
+namespace {
+// Counts the paints a widget receives.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+} // namespace
+
+TEST(PlotWidget, ManyChangesInARowPaintOnceAndEveryLaterChangePaintsAgain)
+{
+    WidgetFixture f;
+    f.widget.show();
+    QApplication::processEvents();
+    PaintCounter counter;
+    f.widget.installEventFilter(&counter);
+    auto marker = f.widget.plot()->markers().add(50, 0, 0x00FFFFFF, 12);
+    QApplication::processEvents();
+    for (int round = 1; round <= 3; ++round) {
+        counter.paints = 0;
+        for (int i = 0; i < 100; ++i)
+            marker->arrow().setAngle(round + i * 0.01);
+        QApplication::processEvents();
+        EXPECT_EQ(counter.paints, 1) << "round " << round;
+    }
+}

@@ -98,7 +98,7 @@ inline VarType typeOf(const std::int32_t&) { return VarType::I4; }
 inline VarType typeOf(const double&) { return VarType::R8; }
 inline VarType typeOf(const std::string&) { return VarType::String; }
 
-[[noreturn]] void fail(const char* event, const std::string& reason);
+[[noreturn]] VELOGRAPH_EXPORT void fail(const char* event, const std::string& reason);
 
 template <class Args>
 constexpr std::size_t count = std::tuple_size_v<decltype(Args::fields())>;

@@ -83,15 +83,14 @@ void CurveData::setData(double x0, double dx, const Samples& y)
         // resize keeps the storage when the count is unchanged, so a steady stream of
         // equal-sized data allocates nothing.
         // A failed resize leaves y_ as it was.
-        // Without room for both, the extents are dropped (the view then finds them itself).
-        withMemoryFor(y.size(), [&] {
-            try {
-                extents_.prepare(y.size());
-            } catch (const std::bad_alloc&) {
-                extents_.clear();
-            }
-            y_.resize(y.size());
-        });
+        // The values first: the extents take a small share of their room, and without it they
+        // are dropped (the view then finds them itself).
+        withMemoryFor(y.size(), [&] { y_.resize(y.size()); });
+        try {
+            extents_.prepare(y.size());
+        } catch (const std::bad_alloc&) {
+            extents_.clear();
+        }
         // The copy and the blocks' extents in one pass: the values are read once.
         if (extents_.blocks().size() == BlockExtents::blockCount(y.size()))
             extents_.copy(y, y_);
@@ -128,15 +127,21 @@ void CurveData::setPoints(const Samples& x, const Samples& y)
     std::vector<double> ys = withMemoryFor(y.size(), [&] { return std::vector<double>(y.size()); });
     x.copyTo(xs);
     y.copyTo(ys);
+    const bool limit = role_ == DataRole::Limit;
+    bool neverFalls = true;
     for (std::size_t i = 0; i < xs.size(); ++i) {
         if (!std::isfinite(xs[i]))
             throw ModelError("x[" + std::to_string(i) + "] " + numberText(xs[i]) + " is not a finite number");
-        if (!std::isfinite(ys[i]))
+        if (limit && !std::isfinite(ys[i]))
             throw ModelError("y[" + std::to_string(i) + "] " + numberText(ys[i]) + " is not a finite number");
-        if (i > 0 && xs[i] < xs[i - 1])
-            throw ModelError("x decreases from " + numberText(xs[i - 1]) + " to " + numberText(xs[i])
-                + " at point " + std::to_string(i));
+        if (i > 0 && xs[i] < xs[i - 1]) {
+            if (limit)
+                throw ModelError("x decreases from " + numberText(xs[i - 1]) + " to " + numberText(xs[i])
+                    + " at point " + std::to_string(i));
+            neverFalls = false;
+        }
     }
+    xNeverFalls_ = neverFalls;
     xs_ = std::move(xs);
     y_ = std::move(ys);
     extents_.clear();

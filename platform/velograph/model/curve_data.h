@@ -51,6 +51,9 @@ public:
     double y(std::size_t i) const { return y_[i]; }
     // The explicit x values; empty for uniform x.
     std::span<const double> explicitX() const { return xs_; }
+    // True when x never decreases (always for uniform x with dx >= 0): a view can then find the
+    // points of a pixel column by searching x.
+    bool xNeverFalls() const { return xs_.empty() ? dx_ >= 0 : xNeverFalls_; }
     std::span<const double> y() const { return y_; }
     // Min, max and gaps of each block of BlockExtents::BlockSize values of y, taken as the
     // values came in; empty when not known.
@@ -89,8 +92,9 @@ public:
     void setData(double x0, double dx, const Samples& y);
     // The same, taking the caller's vector as the data's own storage instead of copying it.
     void setData(double x0, double dx, std::vector<double>&& y);
-    // Replaces the points by explicit x and y of equal size; x must be finite and must not
-    // decrease (equal neighbours make a vertical edge), y must be finite.
+    // Replaces the points by explicit x and y of equal size; x must be finite. For a limit, x must
+    // not decrease (equal neighbours make a vertical edge) and y must be finite; a curve takes x
+    // in any order and y with gaps.
     void setPoints(const Samples& x, const Samples& y);
     // Copies x (or y) of points first, first + 1, ... into out[0..]: min(count, pointCount − first,
     // out.size()) values; returns how many. first may be 0..pointCount.
@@ -115,6 +119,7 @@ private:
     CurveMode mode_ = CurveMode::Line;
     DataRole role_;
     bool fillOutside_ = false;
+    bool xNeverFalls_ = true;
 };
 
 } // namespace velograph::model

@@ -32,6 +32,15 @@ std::shared_ptr<Curve> CurveList::add(std::string name, double x0, double dx, co
     return curve;
 }
 
+std::shared_ptr<Curve> CurveList::add(std::string name, const Samples& x, const Samples& y)
+{
+    auto curve = std::make_shared<Curve>(context_, std::move(name), defaultColor(curves_.size()));
+    curve->data().setPoints(x, y);
+    curves_.push_back(curve);
+    context_->notify(Change::Content);
+    return curve;
+}
+
 std::uint32_t CurveList::defaultColor(std::size_t n)
 {
     // Bright colours that stand out on the black plot area: yellow, cyan, magenta, light green,

@@ -23,6 +23,8 @@ public:
 
     // Adds a curve with points x0 + i·dx and its own copy of y.
     std::shared_ptr<Curve> add(std::string name, double x0, double dx, const Samples& y);
+    // Adds a curve with explicit x and its own copy of both (see CurveData::setPoints).
+    std::shared_ptr<Curve> add(std::string name, const Samples& x, const Samples& y);
 
     // The colour the n-th curve (from 0) reads while its own is unset.
     static std::uint32_t defaultColor(std::size_t n);

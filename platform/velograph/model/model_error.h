@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velograph::model {
 
@@ -27,12 +28,16 @@ VELOGRAPH_EXPORT void checkFinite(double value, const char* what);
 template <class F>
 decltype(auto) withMemoryFor(std::size_t points, F&& allocate)
 {
+    const auto refuse = [points] { return ModelError("not enough memory for " + std::to_string(points) + " points"); };
+    // More points than a vector of doubles can hold are refused before anything is allocated.
+    if (points > std::vector<double>().max_size())
+        throw refuse();
     try {
         return std::forward<F>(allocate)();
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     }
-    throw ModelError("not enough memory for " + std::to_string(points) + " points");
+    throw refuse();
 }
 
 } // namespace velograph::model

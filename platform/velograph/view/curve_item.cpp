@@ -60,8 +60,9 @@ void CurveItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
     if (data_.pointCount() == 0)
         return;
     Polyline line;
-    if (data_.uniformX()) {
-        const EvenSamples samples{data_.x0(), data_.dx(), data_.y()};
+    if (data_.uniformX() || data_.xNeverFalls()) {
+        // Explicit x that never falls is searched for each column's points like even x.
+        const EvenSamples samples{data_.x0(), data_.dx(), data_.y(), data_.explicitX()};
         curveLine(samples, pyramid_, x, y, area.left(), area.right(), pixelRatioOf(painter), antialiased_, line);
     } else {
         explicitLine(data_, x, y, line);

@@ -10,17 +10,41 @@ namespace {
 
 struct Line {
     const EvenSamples& s;
+    const ScaleMap& x;
     const ScaleMap& y;
-    double a;       // device pixel of point 0
-    double b;       // device pixels from one point to the next
+    double a;       // device pixel of point 0 (even spacing)
+    double b;       // device pixels from one point to the next (even spacing; else on average)
     double ratio;   // device pixels per logical pixel
     Polyline& out;
 
-    double column(std::size_t i) const { return std::floor(a + b * double(i)); }
+    // Device pixel of point i.
+    double px(std::size_t i) const { return s.xs.empty() ? a + b * double(i) : x.toPixel(s.xs[i]) * ratio; }
+    double column(std::size_t i) const { return std::floor(px(i)); }
 
     void addPoint(std::size_t i, double v)
     {
-        out.add(QPointF((a + b * double(i)) / ratio, y.toPixel(v)));
+        out.add(QPointF(px(i) / ratio, y.toPixel(v)));
+    }
+
+    // The first of points [i, j) that `reached` holds for, which holds for every point after
+    // it as well (x runs one way); j when none.
+    template <class Reached>
+    std::size_t firstWhere(std::size_t i, std::size_t j, Reached reached) const
+    {
+        while (i < j) {
+            const std::size_t h = i + (j - i) / 2;
+            if (reached(h))
+                j = h;
+            else
+                i = h + 1;
+        }
+        return j;
+    }
+
+    // The first point after i that lies in another column than c; at most end.
+    std::size_t columnEnd(std::size_t i, std::size_t end, double c) const
+    {
+        return firstWhere(i + 1, end, [&](std::size_t k) { return column(k) != c; });
     }
 
     // The first of points [i, j) of column c, in index order, whose x rounds past the column's
@@ -30,17 +54,8 @@ struct Line {
         if (b == 0.0)
             return i;
         const double mid = c + 0.5;
-        auto past = [&](std::size_t k) {
-            const double xk = a + b * double(k);
-            return b > 0 ? xk >= mid : xk < mid;
-        };
-        const double guess = std::floor((mid - a) / b);
-        std::size_t h = std::size_t(std::clamp(guess, double(i), double(j - 1)));
-        while (h > i && past(h - 1))
-            --h;
-        while (h + 1 < j && !past(h))
-            ++h;
-        return past(h) ? h : i;
+        const std::size_t h = firstWhere(i, j, [&](std::size_t k) { return b > 0 ? px(k) >= mid : px(k) < mid; });
+        return h < j ? h : i;
     }
 
     void addRaw(std::size_t first, std::size_t last)
@@ -77,19 +92,32 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
 {
     out.clear();
     const std::size_t n = samples.y.size();
-    if (n == 0 || !std::isfinite(samples.x0) || !std::isfinite(samples.dx))
+    const bool even = samples.xs.empty();
+    if (n == 0 || (!even && samples.xs.size() != n) || !std::isfinite(samples.x0) || !std::isfinite(samples.dx))
         return;
     if (!(pixelRatio > 0.0) || !std::isfinite(pixelRatio))
         pixelRatio = 1.0;
-    const double a = x.toPixel(samples.x0) * pixelRatio;
-    const double b = samples.dx * x.factor() * pixelRatio;
+    double a = x.toPixel(samples.x0) * pixelRatio;
+    double b = samples.dx * x.factor() * pixelRatio;
     if (!std::isfinite(a) || !std::isfinite(b))
         return;
 
     // The index range that reaches into [left, right], one point wider on each side.
     std::size_t first = 0;
     std::size_t last = n - 1;
-    if (b != 0.0) {
+    if (!even) {
+        const double v1 = x.toValue(left);
+        const double v2 = x.toValue(right);
+        const auto from = std::lower_bound(samples.xs.begin(), samples.xs.end(), std::min(v1, v2));
+        const auto to = std::upper_bound(samples.xs.begin(), samples.xs.end(), std::max(v1, v2));
+        first = std::size_t(std::max<std::ptrdiff_t>(0, from - samples.xs.begin() - 1));
+        last = std::min(n - 1, std::size_t(to - samples.xs.begin()));
+        // The mean step over the range stands for the even step: how dense it is, which way.
+        const double span = (x.toPixel(samples.xs[last]) - x.toPixel(samples.xs[first])) * pixelRatio;
+        b = last > first ? span / double(last - first) : 0.0;
+        if (b == 0.0 && last > first)
+            b = x.factor() > 0 ? 1e-300 : -1e-300;  // all in one column
+    } else if (b != 0.0) {
         const double i1 = (left * pixelRatio - a) / b;
         const double i2 = (right * pixelRatio - a) / b;
         const double lo = std::clamp(std::floor(std::min(i1, i2)) - 1.0, 0.0, double(n - 1));
@@ -98,7 +126,7 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
         last = std::size_t(hi);
     }
 
-    Line line{samples, y, a, b, pixelRatio, out};
+    Line line{samples, x, y, a, b, pixelRatio, out};
     const bool valid = pyramid && pyramid->size() == n;
     // Two points or fewer per column: every point is drawn.
     if (!valid || std::abs(b) >= 0.5) {
@@ -109,18 +137,7 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
     std::size_t i = first;
     while (i <= last) {
         const double c = line.column(i);
-        std::size_t j = i + 1;
-        if (b != 0.0) {
-            const double edge = b > 0.0 ? c + 1.0 : c;
-            const double guess = std::ceil((edge - a) / b);
-            j = std::size_t(std::clamp(guess, double(i + 1), double(last + 1)));
-        } else {
-            j = last + 1;
-        }
-        while (j <= last && line.column(j) == c)
-            ++j;
-        while (j - 1 > i && line.column(j - 1) != c)
-            --j;
+        const std::size_t j = b != 0.0 ? line.columnEnd(i, last + 1, c) : last + 1;
 
         if (j - i <= 4) {
             line.addRaw(i, j);

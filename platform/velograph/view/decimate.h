@@ -18,6 +18,9 @@ struct EvenSamples {
     double x0 = 0.0;
     double dx = 1.0;
     std::span<const double> y;
+    // Explicit x instead of x0 + i·dx, never falling, as many as y; empty for even spacing. A
+    // pixel column's points are then found by searching x.
+    std::span<const double> xs = {};
 };
 
 // The points of `samples` that the horizontal pixel range [left, right] shows, plus one on each

@@ -91,12 +91,12 @@ void MarkerLayer::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, 
         Group* g = &groups[slot->second];
         const QPointF at = pixelCentre(exact, ratio);
         g->places.push_back(at);
-        const QPolygonF arrow = arrowShape(m->arrow(), at, markerRadius(m->style()), x, y);
+        QPolygonF arrow = arrowShape(m->arrow(), at, markerRadius(m->style()), x, y);
         if (arrow.isEmpty())
             continue;
         if (g->outline)
             outlines.push_back(grown(arrow, OutlineWidth));
-        g->arrows.push_back(arrow);
+        g->arrows.push_back(std::move(arrow));
     }
 
     painter.save();

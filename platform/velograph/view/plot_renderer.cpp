@@ -150,7 +150,7 @@ model::PlotArea PlotRenderer::layout(const model::Plot& plot, QSizeF size) const
 
 const MinMaxPyramid* PlotRenderer::pyramidFor(const std::shared_ptr<model::CurveData>& data)
 {
-    if (!decimation_ || !data->uniformX() || data->pointCount() <= PyramidThreshold)
+    if (!decimation_ || !(data->uniformX() || data->xNeverFalls()) || data->pointCount() <= PyramidThreshold)
         return nullptr;
     CurveCache& c = pyramids_[data.get()];
     if (c.data.lock() != data || c.revision != data->revision() || c.pyramid.size() != data->pointCount()) {

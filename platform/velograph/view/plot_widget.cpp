@@ -122,7 +122,10 @@ void PlotWidget::onChange(model::Change change)
     }
     if (change != Change::Ticker)
         tellScreenReaders();
-    update();
+    if (!repaintPending_) {
+        repaintPending_ = true;
+        update();
+    }
 }
 
 void PlotWidget::tellScreenReaders()
@@ -413,6 +416,7 @@ QRectF PlotWidget::plotAreaRect() const
 
 void PlotWidget::paintEvent(QPaintEvent*)
 {
+    repaintPending_ = false;
     QPainter p(this);
     try {
         renderer_.paint(p, *plot_, QSizeF(size()), palette(), measurement_);

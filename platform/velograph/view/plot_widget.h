@@ -119,6 +119,9 @@ private:
     QTimer accessibilityTimer_;  // tells screen readers of changes, a few times a second at most
     QMenu* menu_ = nullptr;
     std::string layoutKey_;  // what the last layout was made for
+    // A repaint has been asked for since the last paint: the thousands of changes a handler may
+    // make in a row (every arrow of a grid) then ask Qt once, not once each.
+    bool repaintPending_ = false;
     bool layingOut_ = false;
     bool eventsEnabled_ = false;
 };
