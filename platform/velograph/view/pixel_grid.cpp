@@ -74,6 +74,7 @@ QRectF PixelGrid::snapped(QRectF r) const
 
 void PixelGrid::fillLines(QPainter& painter, const std::vector<QLineF>& lines, QColor colour) const
 {
+    // Filled rectangles light the same pixels as aliased lines at a ratio of 1, in half the time.
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     std::vector<QLineF> stroked;
