@@ -18,6 +18,7 @@ test_packages=(
   xvfb xdotool imagemagick x11-utils                # real-window tests: X server, pointer, screenshots
   dbus at-spi2-core python3-pyatspi                 # a session bus per test; what a screen reader reads
   locales                                           # German and French locales: number texts keep their period
+  qt6-tools-dev                                     # Qt Designer's plugin interface: the control's Designer plugin
 )
 
 packages=("${run_packages[@]}")

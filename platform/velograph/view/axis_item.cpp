@@ -1,5 +1,6 @@
 #include "axis_item.h"
 
+#include "pixel_grid.h"
 #include "shaped_texts.h"
 #include "tick_label.h"
 
@@ -104,10 +105,12 @@ std::vector<QLineF> AxisItem::ticks(const ScaleMap& x, const ScaleMap& y, QRectF
         const double p = map.toPixel(v);
         if (!std::isfinite(p))
             continue;
+        // From the plot area's edge through the one-pixel border, and TickLength beyond it.
+        const double reach = 1.0 + TickLength;
         if (side_ == AxisSide::Bottom)
-            out.emplace_back(QPointF(p, edge), QPointF(p, edge + TickLength));
+            out.emplace_back(QPointF(p, edge), QPointF(p, edge + reach));
         else
-            out.emplace_back(QPointF(edge, p), QPointF(left ? edge - TickLength : edge + TickLength, p));
+            out.emplace_back(QPointF(edge, p), QPointF(left ? edge - reach : edge + reach, p));
     }
     return out;
 }
@@ -115,10 +118,8 @@ std::vector<QLineF> AxisItem::ticks(const ScaleMap& x, const ScaleMap& y, QRectF
 void AxisItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    PixelGrid(painter).fillLines(painter, ticks(x, y, area), color_);
     painter.setPen(QPen(color_, 1.0));
-    const std::vector<QLineF> tickLines = ticks(x, y, area);
-    painter.drawLines(tickLines.data(), int(tickLines.size()));
     const QFontMetricsF metrics(labels_.font);
     ShapedTexts& texts = ShapedTexts::shared();
     const ScaleMap& map = side_ == AxisSide::Bottom ? x : y;
@@ -197,27 +198,10 @@ void GridItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRe
     if (yMode_ >= 2)
         horizontal(y_.minor, minor);
     painter.save();
-    painter.setClipRect(area);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    if (!minor.empty()) {
-        QPen pen(color_, 1.0, Qt::DotLine);
-        painter.setPen(pen);
-        painter.drawLines(minor.data(), int(minor.size()));
-    }
-    const bool whole = area == area.toAlignedRect().toRectF();
-    if (whole && painter.worldTransform().isIdentity() && pixelRatioOf(painter) == 1.0) {
-        // An aliased one-pixel line at p lights row (or column) floor(p); as filled rectangles the
-        // same pixels cost half the time.
-        for (const QLineF& l : major) {
-            const bool upright = l.x1() == l.x2();
-            const QRectF r = upright ? QRectF(std::floor(l.x1()), area.top(), 1.0, area.height())
-                                     : QRectF(area.left(), std::floor(l.y1()), area.width(), 1.0);
-            painter.fillRect(r, color_);
-        }
-    } else {
-        painter.setPen(QPen(color_, 1.0));
-        painter.drawLines(major.data(), int(major.size()));
-    }
+    const PixelGrid grid(painter);
+    painter.setClipRect(grid.snapped(area));
+    grid.fillDotted(painter, minor, color_);
+    grid.fillLines(painter, major, color_);
     painter.restore();
 }
 

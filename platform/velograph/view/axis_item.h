@@ -47,7 +47,8 @@ public:
     AxisItem(AxisSide side, const AxisLabels& labels, QColor color);
 
     void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
-    // The ticks alone, as draw() strokes them (aliased, one pixel, in the axis's colour).
+    // The ticks alone, as draw() fills them on the device's pixel grid (see PixelGrid), each
+    // from the plot area's edge through its border and TickLength beyond.
     std::vector<QLineF> ticks(const ScaleMap& x, const ScaleMap& y, QRectF area) const;
 
 private:

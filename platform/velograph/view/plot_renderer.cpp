@@ -9,6 +9,7 @@
 #include "marker_layer.h"
 #include "outside_marks.h"
 #include "picture_item.h"
+#include "pixel_grid.h"
 #include "shaped_texts.h"
 #include "shown_text.h"
 
@@ -211,14 +212,16 @@ struct FramePainter {
 
     void under(QPainter& painter, const Frame& frame, bool withPictures) const
     {
-        // Each pixel filled once: the frame around the plot area, then the area.
+        // Each pixel filled once: the frame around the plot area, then the area, whose edges lie
+        // on device pixel boundaries as its border does.
         const QColor background = colours[Background];
-        const QRectF inner = area.intersected(QRectF(QPointF(0, 0), size));
+        const QRectF box = PixelGrid(painter).snapped(area);
+        const QRectF inner = box.intersected(QRectF(QPointF(0, 0), size));
         painter.fillRect(QRectF(0, 0, size.width(), inner.top()), background);
         painter.fillRect(QRectF(0, inner.bottom(), size.width(), size.height() - inner.bottom()), background);
         painter.fillRect(QRectF(0, inner.top(), inner.left(), inner.height()), background);
         painter.fillRect(QRectF(inner.right(), inner.top(), size.width() - inner.right(), inner.height()), background);
-        painter.fillRect(area, colours[PlotArea]);
+        painter.fillRect(box, colours[PlotArea]);
 
         // Pictures under everything else.
         if (withPictures)
@@ -233,13 +236,9 @@ struct FramePainter {
     // The border, and with `ticks` the axes' ticks as well, which touch the plot area's edge.
     void border(QPainter& painter, const std::vector<QLineF>& ticks = {}) const
     {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(colours[Axes], 1.0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(area.adjusted(-0.5, -0.5, 0.5, 0.5));
-        painter.drawLines(ticks.data(), int(ticks.size()));
-        painter.restore();
+        const PixelGrid grid(painter);
+        grid.fillBorder(painter, area, colours[Axes]);
+        grid.fillLines(painter, ticks, colours[Axes]);
     }
     std::vector<QLineF> ticks(const Frame& frame) const
     {

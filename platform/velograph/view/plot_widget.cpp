@@ -1,6 +1,7 @@
 #include "plot_widget.h"
 
 #include "data_copy.h"
+#include "pixel_grid.h"
 #include "plot_accessibility.h"
 #include "qt_image_loader.h"
 #include "shown_text.h"
@@ -424,11 +425,9 @@ void PlotWidget::paintEvent(QPaintEvent*)
         p.fillRect(rect(), palette().color(QPalette::Window));
     }
     if (hasFocus()) {
-        // A keyboard user sees where the keys go; the frame lies inside the control's edge.
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        // A keyboard user sees where the keys go; the frame, two pixels wide, lies inside the
+        // control's edge.
+        PixelGrid(p).fillInnerBorder(p, QRectF(rect()), palette().color(QPalette::Highlight), 2.0);
     }
 }
 
