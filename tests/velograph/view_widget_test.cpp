@@ -543,3 +543,17 @@ TEST(PlotWidget, ManyChangesInARowPaintOnceAndEveryLaterChangePaintsAgain)
         EXPECT_EQ(counter.paints, 1) << "round " << round;
     }
 }
+
+// A program outside a window (a report, a test) resizes the widget and takes its picture: the
+// plot area fits the size it has then, although a hidden widget gets no resize event.
+TEST(PlotWidget, AHiddenWidgetIsLaidOutForItsSizeWhenRendered)
+{
+    view::PlotWidget widget;
+    widget.resize(400, 300);
+    const QImage image = widget.renderImage();
+    const model::PlotArea& a = widget.plot()->plotArea();
+    EXPECT_EQ(image.size(), QSize(400, 300));
+    EXPECT_GT(a.left, 0);
+    EXPECT_LT(a.left + a.width, 400);
+    EXPECT_LT(a.top + a.height, 300);
+}

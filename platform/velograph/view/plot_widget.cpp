@@ -316,6 +316,8 @@ void PlotWidget::toggleBitmapModeByUser()
 
 QImage PlotWidget::renderImage(double pixelRatio)
 {
+    // A hidden widget gets no resize event when resized: lay it out for the size it has now.
+    relayout();
     pixelRatio = std::clamp(pixelRatio, 1.0, 8.0);
     QImage image((QSizeF(size()) * pixelRatio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
