@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a built program on its own X server and drives it as a person would.
 #
-#   realwindow.sh PROGRAM STEPS [ARTIFACTS]
+#   realwindow.sh PROGRAM STEPS [ARTIFACTS [ARG...]]
 #
 # PROGRAM is started on a fresh Xvfb (its own display, so parallel tests never meet); STEPS is a
 # bash file sourced afterwards, which uses the functions below; screenshots go to ARTIFACTS
@@ -19,10 +19,11 @@
 #   expect_stderr TEXT         checks that the program wrote TEXT to standard error
 #   screen_reader ROLE         prints what a screen reader reads of the program once a widget
 #                              of ROLE shows, "role<TAB>name<TAB>description" a line (with
-#                              REALWINDOW_ACCESSIBILITY=1 under dbus-run-session: the program
-#                              then starts with the accessibility bus)
+#                              REALWINDOW_ACCESSIBILITY=1 the program starts with the
+#                              accessibility bus)
 #
 # and the helpers of program_steps.sh (crop, differing_pixels, poll, Help's boxes and viewer).
+# Arguments after ARTIFACTS reach the steps as STEP_ARGS.
 set -euo pipefail
 
 # Each test has a session bus of its own, which ends with it: without one, Qt would start
@@ -34,6 +35,7 @@ fi
 program=$1
 steps=$2
 ARTIFACTS=${3:-$PWD/realwindow-artifacts}
+STEP_ARGS=("${@:4}")  # for the steps file
 mkdir -p "$ARTIFACTS"
 
 fail() { echo "realwindow: $*" >&2; exit 1; }
