@@ -63,7 +63,8 @@ void CurveItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
     if (data_.uniformX() || data_.xNeverFalls()) {
         // Explicit x that never falls is searched for each column's points like even x.
         const EvenSamples samples{data_.x0(), data_.dx(), data_.y(), data_.explicitX()};
-        curveLine(samples, pyramid_, x, y, area.left(), area.right(), pixelRatioOf(painter), antialiased_, line);
+        const double ratio = pixelRatioOf(painter);
+        curveLine(samples, pyramid_, x, y, area.left(), area.right(), ratio, antialiased_, line, penWidth_ * ratio);
     } else {
         explicitLine(data_, x, y, line);
     }

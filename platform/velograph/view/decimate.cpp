@@ -106,7 +106,8 @@ MinMaxPyramid::Extent joined(const MinMaxPyramid::Extent& p, const MinMaxPyramid
 } // namespace
 
 void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const ScaleMap& x,
-    const ScaleMap& y, double left, double right, double pixelRatio, bool antialiased, Polyline& out)
+    const ScaleMap& y, double left, double right, double pixelRatio, bool antialiased, Polyline& out,
+    double penWidth)
 {
     out.clear();
     const std::size_t n = samples.y.size();
@@ -195,12 +196,18 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
                     // are too many and too short to leave a dense column open, and the line
                     // breaks after its first point and before its last (either may itself be a
                     // gap, and the line to it then breaks too).
-                    if (std::isfinite(samples.y[i]))
-                        line.addPoint(i, samples.y[i]);
-                    if (e.hasGap)
-                        out.breakStroke();
+                    //
+                    // In a bar two device pixels tall or more, a thin line from the column's
+                    // first point to its last lies within the bar, and would only add to the
+                    // neighbours what the bar's spill already stands for: it is not drawn. A
+                    // flatter column's line is what shows of it; a wider pen's reaches out of
+                    // the bar.
                     const double top = y.toPixel(e.max);
                     const double bottom = y.toPixel(e.min);
+                    if (std::isfinite(samples.y[i]))
+                        line.addPoint(i, samples.y[i]);
+                    if (e.hasGap || (penWidth <= 1.0 && std::abs(bottom - top) * pixelRatio >= 2.0))
+                        out.breakStroke();
                     // The halves' own extents say how far the bar spills into each neighbour.
                     const double barTop = std::min(top, bottom);
                     const double barBottom = std::max(top, bottom);

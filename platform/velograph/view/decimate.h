@@ -28,8 +28,10 @@ struct EvenSamples {
 // device pixels per logical pixel: columns are device columns. `antialiased` tells how the line
 // will be drawn: antialiased, the many overlapping segments of a dense column fill it solid, which
 // `out.bars` stands for. With `pyramid` null (or built on other values) every visible point is
-// kept, which is what decimation is tested against.
+// kept, which is what decimation is tested against. `penWidth` is the line's width in device
+// pixels.
 void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const ScaleMap& x,
-    const ScaleMap& y, double left, double right, double pixelRatio, bool antialiased, Polyline& out);
+    const ScaleMap& y, double left, double right, double pixelRatio, bool antialiased, Polyline& out,
+    double penWidth = 1.0);
 
 } // namespace velograph::view
