@@ -1,5 +1,5 @@
 // The frame kept as a picture between paints: it must always look as the frame drawn afresh,
-// after new data and after every change that alters it.
+// after new data and after every change that alters it; and the frame through a moved painter.
 #include "velograph/view/plot_renderer.h"
 
 #include "velograph/model/plot.h"
@@ -105,6 +105,33 @@ TEST(FrameCache, EveryChangeOfTheFrameShows)
         c.apply(f);
         f.expectSameAsFresh(keeping, c.what);
         EXPECT_NE(difference(f.paint(keeping), before), "") << c.what << " changed nothing that shows";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Painted through a painter moved by whole device pixels, the frame looks the same, only moved:
+// the dotted grid lines too, which are drawn in device pixels.
+TEST(Frame, MovedPainterMovesThePictureOnly)
+{
+    FramedPlot f;
+    f.curve->data().setData(0, 1, model::SpanSamples(std::vector<double>{}));
+    f.plot.axis(AxisId::Y).setGrid(2);
+    for (double ratio : {1.0, 2.0}) {
+        f.ratio = ratio;
+        view::PlotRenderer renderer;
+        const QImage expected = f.paint(renderer);
+        const QPoint shift(3, 2);
+        QImage moved(expected.size() + QSize(shift.x(), shift.y()) * int(ratio), QImage::Format_ARGB32_Premultiplied);
+        moved.setDevicePixelRatio(ratio);
+        moved.fill(Qt::magenta);
+        QPainter p(&moved);
+        p.translate(shift);
+        renderer.paint(p, f.plot, QSizeF(f.size), f.palette, view::Measurement{});
+        p.end();
+        EXPECT_EQ(difference(moved.copy(QRect(shift * int(ratio), expected.size())), expected), "") << "ratio " << ratio;
     }
 }
 

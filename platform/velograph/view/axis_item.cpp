@@ -171,10 +171,9 @@ GridItem::GridItem(const Ticks& x, int xMode, const Ticks& y, int yMode, QColor 
 {
 }
 
-void GridItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
+GridItem::Lines GridItem::lines(const ScaleMap& x, const ScaleMap& y, QRectF area) const
 {
-    std::vector<QLineF> major;
-    std::vector<QLineF> minor;
+    Lines out;
     auto vertical = [&](const std::vector<double>& values, std::vector<QLineF>& into) {
         for (double v : values) {
             const double p = x.toPixel(v);
@@ -190,19 +189,49 @@ void GridItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRe
         }
     };
     if (xMode_ >= 1)
-        vertical(x_.major, major);
+        vertical(x_.major, out.upright);
     if (xMode_ >= 2)
-        vertical(x_.minor, minor);
+        vertical(x_.minor, out.minor);
     if (yMode_ >= 1)
-        horizontal(y_.major, major);
+        horizontal(y_.major, out.level);
     if (yMode_ >= 2)
-        horizontal(y_.minor, minor);
+        horizontal(y_.minor, out.minor);
+    return out;
+}
+
+void GridItem::drawLines(QPainter& painter, const std::vector<QLineF>& major, const std::vector<QLineF>& minor, QRectF area) const
+{
     painter.save();
     const PixelGrid grid(painter);
     painter.setClipRect(grid.snapped(area));
     grid.fillDotted(painter, minor, color_);
     grid.fillLines(painter, major, color_);
     painter.restore();
+}
+
+void GridItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
+{
+    Lines l = lines(x, y, area);
+    l.upright.insert(l.upright.end(), l.level.begin(), l.level.end());
+    drawLines(painter, l.upright, l.minor, area);
+}
+
+void GridItem::drawOnArea(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area, QColor areaColour) const
+{
+    const PixelGrid grid(painter);
+    const QRectF box = grid.snapped(area);
+    Lines l = lines(x, y, area);
+    // The vertical lines lie in every row of the area: filled with it, they cost nothing more.
+    // Lines of one opaque colour light the same pixels in any order; the grid is cut to the
+    // area, so the painter's own clip must leave all of it.
+    if ((!painter.hasClipping() || painter.clipBoundingRect().contains(box))
+        && grid.fillWithUprights(painter, area, areaColour, l.upright, color_)) {
+        drawLines(painter, l.level, l.minor, area);
+        return;
+    }
+    painter.fillRect(box, areaColour);
+    l.upright.insert(l.upright.end(), l.level.begin(), l.level.end());
+    drawLines(painter, l.upright, l.minor, area);
 }
 
 } // namespace velograph::view

@@ -63,8 +63,19 @@ public:
     GridItem(const Ticks& x, int xMode, const Ticks& y, int yMode, QColor color);
 
     void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
+    // Fills the plot area in `areaColour` and draws the grid over it.
+    void drawOnArea(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area, QColor areaColour) const;
 
 private:
+    struct Lines {
+        std::vector<QLineF> upright;  // major, across the X axis
+        std::vector<QLineF> level;    // major, across the Y axis
+        std::vector<QLineF> minor;
+    };
+    Lines lines(const ScaleMap& x, const ScaleMap& y, QRectF area) const;
+    // Draws `major` and `minor` cut to the plot area.
+    void drawLines(QPainter& painter, const std::vector<QLineF>& major, const std::vector<QLineF>& minor, QRectF area) const;
+
     const Ticks& x_;
     const Ticks& y_;
     int xMode_;

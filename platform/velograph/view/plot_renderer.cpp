@@ -221,16 +221,19 @@ struct FramePainter {
         painter.fillRect(QRectF(0, inner.bottom(), size.width(), size.height() - inner.bottom()), background);
         painter.fillRect(QRectF(0, inner.top(), inner.left(), inner.height()), background);
         painter.fillRect(QRectF(inner.right(), inner.top(), size.width() - inner.right(), inner.height()), background);
-        painter.fillRect(box, colours[PlotArea]);
 
+        const GridItem grid(frame.x.ticks, plot.axis(AxisId::X).grid(), frame.y.ticks, plot.axis(AxisId::Y).grid(), colours[Grid]);
+        const std::vector<model::Picture>& pictures = plot.pictures().pictures();
+        if (!withPictures || pictures.empty()) {
+            grid.drawOnArea(painter, x, y, area, colours[PlotArea]);
+            return;
+        }
         // Pictures under everything else.
-        if (withPictures)
-            for (const model::Picture& pic : plot.pictures().pictures())
-                if (const auto* image = static_cast<const QImage*>(pic.image.get()))
-                    PictureItem(pic, *image).draw(painter, x, y, area);
-
-        GridItem(frame.x.ticks, plot.axis(AxisId::X).grid(), frame.y.ticks, plot.axis(AxisId::Y).grid(), colours[Grid])
-            .draw(painter, x, y, area);
+        painter.fillRect(box, colours[PlotArea]);
+        for (const model::Picture& pic : pictures)
+            if (const auto* image = static_cast<const QImage*>(pic.image.get()))
+                PictureItem(pic, *image).draw(painter, x, y, area);
+        grid.draw(painter, x, y, area);
     }
 
     // The border, and with `ticks` the axes' ticks as well, which touch the plot area's edge.
