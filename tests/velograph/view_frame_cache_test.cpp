@@ -86,6 +86,8 @@ TEST(FrameCache, EveryChangeOfTheFrameShows)
     const std::vector<Change> changes{
         {"title text", [](FramedPlot& f) { f.plot.texts().item(0).setText("Another title"); }},
         {"label font size", [](FramedPlot& f) { f.plot.texts().item(4).setPointSize(14); f.relayout(); }},
+        {"label format", [](FramedPlot& f) { f.plot.axis(AxisId::Y).setFormat("%x|%X"); }},
+        {"label suffix", [](FramedPlot& f) { f.plot.texts().item(5).setText("u"); }},
         {"footnote hidden", [](FramedPlot& f) { f.plot.texts().item(10).setVisible(false); }},
         {"text colour", [](FramedPlot& f) { f.plot.colors().item(4).set(0x000000FF); }},
         {"background colour", [](FramedPlot& f) { f.plot.colors().item(0).set(0x00FF0000); }},
