@@ -11,6 +11,7 @@
 #include "velograph/view/curve_item.h"
 #include "velograph/view/min_max_pyramid.h"
 #include "velograph/view/plot_renderer.h"
+#include "velograph/view/polyline.h"
 
 #include "velograph/model/plot.h"
 
@@ -280,6 +281,26 @@ void Floor_Polyline(benchmark::State& state)
     }
 }
 BENCHMARK(Floor_Polyline)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same polyline blended straight into the image, as the control draws its thin lines.
+void Line_Direct(benchmark::State& state)
+{
+    QImage image(velobench::Width, velobench::Height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    const std::vector<double> y = noisySine(std::size_t(state.range(0)) + 1);
+    view::Polyline line;
+    for (std::size_t i = 0; i < y.size(); ++i)
+        line.add(QPointF(double(i) * velobench::Width / double(y.size()), (1.0 - y[i]) * velobench::Height / 2));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 255, 0), 1.0));
+    painter.setClipRect(image.rect());
+    for (auto _ : state) {
+        view::strokePolyline(painter, line);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(Line_Direct)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void Floor_Read(benchmark::State& state)
 {

@@ -306,8 +306,9 @@ TEST(Decimation, FillWithGapsLooksTheSameAsEveryPoint)
 }
 
 // The dense columns' bars are written straight into an image; drawn anywhere else (here into a
-// recording, played back onto an image) the raster engine draws them. Both must agree. (A
-// recording knows no device pixel ratio; ColumnsAreDevicePixels covers the direct writes at 2.)
+// recording, played back onto an image) the raster engine draws them. Both must agree exactly.
+// (A recording knows no device pixel ratio; ColumnsAreDevicePixels covers the direct writes at 2.
+// The thin line between the bars is held to the engine's in view_direct_raster_test.)
 TEST(Decimation, BarsWrittenIntoTheImageMatchTheRasterEngine)
 {
     std::normal_distribution<double> noise(0.0, 0.3);
@@ -325,11 +326,14 @@ TEST(Decimation, BarsWrittenIntoTheImageMatchTheRasterEngine)
         Polyline line;
         curveLine(s, &pyramid, x, y, area.left(), area.right(), ratio, true, line);
         ASSERT_FALSE(line.bars.empty());
+        Polyline bars;
+        bars.bars = line.bars;
+        bars.sides = line.sides;
         auto draw = [&](QPainter& p) {
             p.setRenderHint(QPainter::Antialiasing, true);
             p.setClipRect(area);
             p.setPen(QPen(QColor(255, 255, 0, 200), 1.0));
-            strokePolyline(p, line);
+            strokePolyline(p, bars);
         };
         auto blank = [&] {
             QImage image(QSize(300, 150) * ratio, QImage::Format_ARGB32_Premultiplied);

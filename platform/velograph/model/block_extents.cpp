@@ -79,6 +79,34 @@ void scanBlock(const double* p, double& lo, double& hi, bool& gap)
     scanSlow(p, BlockExtents::BlockSize, lo, hi, gap);
 }
 
+// Min, max and gap of values[0, count) for any count, two lanes at a time as a block is.
+void scanAny(const double* p, std::size_t count, double& lo, double& hi, bool& gap)
+{
+#if defined(__SSE2__)
+    __m128d l = _mm_set1_pd(Inf);
+    __m128d h = _mm_set1_pd(-Inf);
+    __m128d sum = _mm_setzero_pd();
+    std::size_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const __m128d v = _mm_loadu_pd(p + i);
+        l = _mm_min_pd(v, l);
+        h = _mm_max_pd(v, h);
+        sum = _mm_add_pd(sum, v);
+    }
+    double sums[2], ls[2], hs[2];
+    _mm_storeu_pd(sums, sum);
+    if (std::isfinite(sums[0]) && std::isfinite(sums[1])) {
+        _mm_storeu_pd(ls, l);
+        _mm_storeu_pd(hs, h);
+        lo = std::min(lo, std::min(ls[0], ls[1]));
+        hi = std::max(hi, std::max(hs[0], hs[1]));
+        scanSlow(p + i, count - i, lo, hi, gap);
+        return;
+    }
+#endif
+    scanSlow(p, count, lo, hi, gap);
+}
+
 #if defined(VELO_EXTENTS_AVX2)
 // The same, four lanes at a time, for processors that have them.
 __attribute__((target("avx2"))) void scanBlockAvx2(const double* p, double& lo, double& hi, bool& gap)
@@ -141,6 +169,11 @@ void BlockExtents::scan(std::span<const double> values, std::span<BlockExtent> o
         scanSlow(values.data() + whole * BlockSize, values.size() - whole * BlockSize, lo, hi, gap);
         out[whole] = BlockExtent{lo, hi, gap};
     }
+}
+
+void BlockExtents::extendBy(std::span<const double> values, double& lo, double& hi, bool& gap)
+{
+    scanAny(values.data(), values.size(), lo, hi, gap);
 }
 
 void BlockExtents::copy(const Samples& from, std::span<double> to)

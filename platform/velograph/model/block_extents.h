@@ -23,6 +23,8 @@ public:
 
     // The extents of values[0, size()), the last block possibly short.
     static void scan(std::span<const double> values, std::span<BlockExtent> out);
+    // Widens [lo, hi] to take in the finite values of `values`, and sets `gap` if one is not.
+    static void extendBy(std::span<const double> values, double& lo, double& hi, bool& gap);
     // Room for the extents of `values` values; may throw std::bad_alloc.
     void prepare(std::size_t values) { blocks_.resize(blockCount(values)); }
     // Copies `from` into `to` (to.size() == from.size(), prepared for) and keeps the extents of

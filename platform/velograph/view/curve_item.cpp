@@ -135,12 +135,12 @@ void CurveItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
     painter.setPen(pen);
     switch (data_.mode()) {
     case model::CurveMode::Line:
-        strokePolyline(painter, line);
+        strokePolyline(painter, line, rasterizer_);
         break;
     case model::CurveMode::Steps: {
         Polyline steps;
         toSteps(line, steps);
-        strokePolyline(painter, steps);
+        strokePolyline(painter, steps, rasterizer_);
         break;
     }
     case model::CurveMode::Sticks: {
@@ -162,7 +162,7 @@ void CurveItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
                     bars.addBar(r);
                 }
             }
-            strokePolyline(painter, bars);
+            strokePolyline(painter, bars, rasterizer_);
         }
         break;
     }
@@ -170,12 +170,12 @@ void CurveItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
     case model::CurveMode::LineAndPoints: {
         const bool withLine = data_.mode() == model::CurveMode::LineAndPoints;
         if (withLine) {
-            strokePolyline(painter, line);
+            strokePolyline(painter, line, rasterizer_);
         } else if (!line.bars.empty()) {
             Polyline bars;
             bars.bars = line.bars;
             bars.sides = line.sides;
-            strokePolyline(painter, bars);
+            strokePolyline(painter, bars, rasterizer_);
         }
         const double d = withLine ? PointCircle : PointDot;
         painter.setPen(Qt::NoPen);

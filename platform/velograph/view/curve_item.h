@@ -4,6 +4,7 @@
 
 #include "drawable.h"
 #include "min_max_pyramid.h"
+#include "polyline.h"
 
 #include "velograph/model/curve_data.h"
 
@@ -20,12 +21,15 @@ public:
 
     // Pen width of the line, logical pixels; 1 by default.
     void setPenWidth(double width) { penWidth_ = width; }
+    // How its thin lines reach the pixels; straight into the image where they can by default.
+    void setRasterizer(Rasterizer r) { rasterizer_ = r; }
 
 private:
     const model::CurveData& data_;
     QColor color_;
     const MinMaxPyramid* pyramid_;
     double penWidth_ = 1.0;
+    Rasterizer rasterizer_ = Rasterizer::Direct;
     bool antialiased_;
 };
 

@@ -41,10 +41,27 @@ struct Line {
         return j;
     }
 
+    // The same, from a guess: even x says within a point or two where the answer lies, and a
+    // few steps from there cost less than a search.
+    template <class Reached>
+    std::size_t firstWhereNear(std::size_t i, std::size_t j, double guess, Reached reached) const
+    {
+        if (!s.xs.empty() || !(guess >= double(i)) || !(guess <= double(j)))
+            return firstWhere(i, j, reached);
+        std::size_t k = std::size_t(guess);
+        while (k > i && reached(k - 1))
+            --k;
+        while (k < j && !reached(k))
+            ++k;
+        return k;
+    }
+
     // The first point after i that lies in another column than c; at most end.
     std::size_t columnEnd(std::size_t i, std::size_t end, double c) const
     {
-        return firstWhere(i + 1, end, [&](std::size_t k) { return column(k) != c; });
+        // Even x leaves column c where a + b·k passes its far edge.
+        const double guess = b > 0 ? std::ceil((c + 1.0 - a) / b) : std::floor((c - a) / b) + 1.0;
+        return firstWhereNear(i + 1, end, guess, [&](std::size_t k) { return column(k) != c; });
     }
 
     // The first of points [i, j) of column c, in index order, whose x rounds past the column's
@@ -54,7 +71,8 @@ struct Line {
         if (b == 0.0)
             return i;
         const double mid = c + 0.5;
-        const std::size_t h = firstWhere(i, j, [&](std::size_t k) { return b > 0 ? px(k) >= mid : px(k) < mid; });
+        const double guess = b > 0 ? std::ceil((mid - a) / b) : std::floor((mid - a) / b) + 1.0;
+        const std::size_t h = firstWhereNear(i, j, guess, [&](std::size_t k) { return b > 0 ? px(k) >= mid : px(k) < mid; });
         return h < j ? h : i;
     }
 

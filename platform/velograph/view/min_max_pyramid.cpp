@@ -15,16 +15,6 @@ struct Acc {
     double lo = Inf;
     double hi = -Inf;
     bool gap = false;
-
-    void value(double v)
-    {
-        if (!std::isfinite(v)) {
-            gap = true;
-            return;
-        }
-        lo = v < lo ? v : lo;
-        hi = v > hi ? v : hi;
-    }
 };
 } // namespace
 
@@ -131,16 +121,14 @@ MinMaxPyramid::Extent MinMaxPyramid::query(std::span<const double> values, std::
     }
 
     Acc acc;
-    for (std::size_t i = first; i < leftEnd; ++i)
-        acc.value(values[i]);
+    model::BlockExtents::extendBy(values.subspan(first, leftEnd - first), acc.lo, acc.hi, acc.gap);
     for (int r = 0; r < refCount; ++r) {
         const Node& n = node(refs[r].level, refs[r].k);
         acc.gap = acc.gap || n.hasGap;
         acc.lo = n.min < acc.lo ? n.min : acc.lo;
         acc.hi = n.max > acc.hi ? n.max : acc.hi;
     }
-    for (std::size_t i = rightBegin; i < last; ++i)
-        acc.value(values[i]);
+    model::BlockExtents::extendBy(values.subspan(rightBegin, last - rightBegin), acc.lo, acc.hi, acc.gap);
 
     e.hasGap = acc.gap;
     e.finite = acc.lo <= acc.hi;

@@ -424,6 +424,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
         auto curve = std::make_unique<CurveItem>(c->data(), resolveColor(c->data().color().value(), palette),
             pyramidFor(c->dataHandle()), antialiased_);
         curve->setPenWidth(curvePenWidth_);
+        curve->setRasterizer(decimation_ ? Rasterizer::Direct : Rasterizer::Engine);
         layers.push_back({c->data().level(), c->data().order(), false, std::move(curve)});
         addBand(c->limits());
         addLimits(c->limits(), c.get());

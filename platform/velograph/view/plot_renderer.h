@@ -39,7 +39,8 @@ public:
 
     // Antialiasing of curves and limits; on by default.
     void setAntialiased(bool on) { antialiased_ = on; }
-    // Decimation through the pyramids; on by default (off draws every point, for comparison).
+    // Decimation through the pyramids; on by default (off draws every point through the raster
+    // engine, as the reference the drawing is compared with).
     void setDecimation(bool on) { decimation_ = on; }
     // Pen width of every curve's line, logical pixels; 1 by default.
     void setCurvePenWidth(double width) { curvePenWidth_ = width; }

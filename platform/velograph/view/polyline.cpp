@@ -1,7 +1,7 @@
 #include "polyline.h"
 
 #include "drawable.h"
-#include "raster_columns.h"
+#include "direct_raster.h"
 
 #include <QPainter>
 #include <QRectF>
@@ -94,11 +94,12 @@ public:
     // `r` spans whole device columns of width `device`; each gets its line.
     void add(const QRectF& r, double share, double device)
     {
-        const int level = int(std::lround(std::clamp(share, 0.0, 1.0) * Levels));
+        // floor(v + 0.5) in place of round: an instruction, not a call, for every column.
+        const int level = int(std::floor(std::clamp(share, 0.0, 1.0) * Levels + 0.5));
         if (level <= 0 || r.height() <= 0)
             return;
-        const double first = std::round(r.left() / device);
-        const double last = std::max(first + 1.0, std::round(r.right() / device));
+        const double first = std::floor(r.left() / device + 0.5);
+        const double last = std::max(first + 1.0, std::floor(r.right() / device + 0.5));
         for (double c = first; c < last; c += 1.0) {
             const double x = (c + 0.5) * device;
             batches_[level].emplace_back(QPointF(x, r.top()), QPointF(x, r.bottom()));
@@ -107,7 +108,7 @@ public:
     void fill(QPainter& painter, QColor colour)
     {
         const double alpha = colour.alphaF();
-        const std::optional<RasterColumns> direct = RasterColumns::of(painter);
+        const std::optional<DirectRaster> direct = DirectRaster::of(painter);
         for (int level = 1; level <= Levels; ++level) {
             if (batches_[level].empty())
                 continue;
@@ -116,7 +117,7 @@ public:
             if (direct) {
                 const QRgb premultiplied = qPremultiply(c.rgba64()).toArgb32();
                 for (const QLineF& l : batches_[level])
-                    direct->blend(l.x1(), l.y1(), l.y2(), premultiplied);
+                    direct->blendColumn(l.x1(), l.y1(), l.y2(), premultiplied);
                 continue;
             }
             QPen pen(c, 1.0);
@@ -245,10 +246,22 @@ void inverseRoots(float* v, std::size_t count, float least)
 #endif
 }
 
+// A line one device pixel wide with the painter's pen: straight into the image when `direct`
+// is given, else through the raster engine.
+void thinPolyline(QPainter& painter, const std::optional<DirectRaster>& direct, QRgb colour, const QPointF* points,
+    std::size_t count)
+{
+    if (direct)
+        direct->blendLine(points, count, colour);
+    else
+        painter.drawPolyline(points, int(count));
+}
+
 // Each strand one pixel wide, shifted along the line's normal at each point so that together
 // they cover the width of the pen.
 // `deviceWidth` is the pen's width in device pixels, `ratio` device pixels per logical pixel.
-void strokeStrands(QPainter& painter, const Polyline& line, double deviceWidth, double ratio)
+void strokeStrands(QPainter& painter, const std::optional<DirectRaster>& direct, QRgb colour, const Polyline& line,
+    double deviceWidth, double ratio)
 {
     const int strands = int(std::ceil(deviceWidth));
     const double spread = (deviceWidth - 1.0) / ratio;
@@ -299,13 +312,13 @@ void strokeStrands(QPainter& painter, const Polyline& line, double deviceWidth, 
             const double offset = strands == 1 ? 0.0 : -spread / 2 + spread * s / (strands - 1);
             for (std::size_t i = 0; i < n; ++i)
                 strand[i] = p[i] + normals[i] * offset;
-            painter.drawPolyline(strand.data(), int(n));
+            thinPolyline(painter, direct, colour, strand.data(), n);
         }
     }
 }
 } // namespace
 
-void strokePolyline(QPainter& painter, const Polyline& line)
+void strokePolyline(QPainter& painter, const Polyline& line, Rasterizer rasterizer)
 {
     const double ratio = pixelRatioOf(painter);
     const QPen pen = painter.pen();
@@ -368,8 +381,14 @@ void strokePolyline(QPainter& painter, const Polyline& line)
     }
     // A wide pen costs the rasterizer far more than a thin one (the stroke's outline is filled as
     // one shape): up to four device pixels, the line is drawn as thin strands side by side.
+    // Thin antialiased lines in one plain colour go straight into the image where they can.
+    std::optional<DirectRaster> direct;
+    if (rasterizer == Rasterizer::Direct && painter.testRenderHint(QPainter::Antialiasing) && pen.style() == Qt::SolidLine
+        && pen.brush().style() == Qt::SolidPattern && deviceWidth >= 1.0 - 1e-9 && deviceWidth <= MaxStrandWidth)
+        direct = DirectRaster::of(painter);
+    const QRgb colour = qPremultiply(pen.color().rgba64()).toArgb32();
     if (deviceWidth > 1.0 && deviceWidth <= MaxStrandWidth) {
-        strokeStrands(painter, line, deviceWidth, ratio);
+        strokeStrands(painter, direct, colour, line, deviceWidth, ratio);
         painter.setPen(pen);
         return;
     }
@@ -386,7 +405,7 @@ void strokePolyline(QPainter& painter, const Polyline& line)
         if (end - begin < 2)
             continue;
         if (!wide) {
-            painter.drawPolyline(line.points.data() + begin, int(end - begin));
+            thinPolyline(painter, direct, colour, line.points.data() + begin, end - begin);
             continue;
         }
         for (std::size_t from = begin; from + 1 < end; from += WideRun - 1) {

@@ -1,35 +1,32 @@
-#include "raster_columns.h"
+#include "direct_raster.h"
 
 #include <QPaintEngine>
 #include <QRegion>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velograph::view {
 
 namespace {
-// x·a/255 on each byte of a pixel, rounded as the raster engine rounds it.
-inline QRgb byteMul(QRgb x, unsigned a)
-{
-    unsigned t = (x & 0xff00ffu) * a;
-    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
-    t &= 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
-    x &= 0xff00ff00u;
-    return x | t;
-}
-
 bool whole(double v)
 {
     return std::abs(v - std::round(v)) < 1e-9;
 }
+
+// A device coordinate as a whole number, held (NaN too) within reach of any image so that it
+// converts; floor is an inline instruction where lround is a call.
+int wholeBelow(double v)
+{
+    return int(std::floor(v > -1e9 ? (v < 1e9 ? v : 1e9) : -1e9));
+}
 } // namespace
 
-std::optional<RasterColumns> RasterColumns::of(QPainter& painter)
+std::optional<DirectRaster> DirectRaster::of(QPainter& painter)
 {
     QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+        || painter.opacity() != 1.0)
         return std::nullopt;
     QPaintDevice* device = engine->paintDevice();
     if (!device || device->devType() != QInternal::Image)
@@ -41,8 +38,9 @@ std::optional<RasterColumns> RasterColumns::of(QPainter& painter)
     if (t.type() > QTransform::TxScale || t.m11() != t.m22() || !(t.m11() > 0) || !whole(t.m11()) || !whole(t.dx())
         || !whole(t.dy()))
         return std::nullopt;
-    RasterColumns out;
-    out.image_ = image;
+    DirectRaster out;
+    out.bits_ = reinterpret_cast<QRgb*>(image->bits());
+    out.stride_ = image->bytesPerLine() / qsizetype(sizeof(QRgb));
     out.scale_ = t.m11();
     out.dx_ = t.dx();
     out.dy_ = t.dy();
@@ -62,21 +60,20 @@ std::optional<RasterColumns> RasterColumns::of(QPainter& painter)
     return out;
 }
 
-void RasterColumns::blend(double x, double top, double bottom, QRgb premultiplied) const
+void DirectRaster::blendColumn(double x, double top, double bottom, QRgb premultiplied) const
 {
-    const int column = int(std::floor(x * scale_ + dx_));
+    const int column = wholeBelow(x * scale_ + dx_);
     if (column < clip_.left() || column > clip_.right())
         return;
-    const int first = std::max(clip_.top(), int(std::lround(top * scale_ + dy_)));
-    const int last = std::min(clip_.bottom() + 1, int(std::lround(bottom * scale_ + dy_)));
+    const int first = std::max(clip_.top(), wholeBelow(top * scale_ + dy_ + 0.5));
+    const int last = std::min(clip_.bottom() + 1, wholeBelow(bottom * scale_ + dy_ + 0.5));
     const unsigned keep = 255u - qAlpha(premultiplied);
-    const qsizetype stride = image_->bytesPerLine() / qsizetype(sizeof(QRgb));
-    QRgb* p = reinterpret_cast<QRgb*>(image_->bits()) + qsizetype(first) * stride + column;
+    QRgb* p = bits_ + qsizetype(first) * stride_ + column;
     if (keep == 0) {
-        for (int row = first; row < last; ++row, p += stride)
+        for (int row = first; row < last; ++row, p += stride_)
             *p = premultiplied;
     } else {
-        for (int row = first; row < last; ++row, p += stride)
+        for (int row = first; row < last; ++row, p += stride_)
             *p = premultiplied + byteMul(*p, keep);
     }
 }

@@ -1,0 +1,60 @@
+#pragma once
+// Pixels blended straight into the image a painter draws on. The raster engine draws a vertical
+// run of one device pixel's width as a line of single-pixel spans, and an antialiased thin line
+// as one blended span per pixel: the dense columns of a large curve and the line of a small one
+// are tens of thousands of them, and written here they cost what their pixels cost.
+
+#include <QPainter>
+#include <QPointF>
+#include <QRect>
+#include <QRgb>
+
+#include <cstddef>
+#include <optional>
+
+namespace velograph::view {
+
+class DirectRaster {
+public:
+    // The painter's target, when it can be written directly: a raster image of 32-bit pixels,
+    // drawn with source-over at full opacity, mapped from logical pixels by one scale and a
+    // translation that keep device pixels whole, clipped (if at all) to one rectangle.
+    // Otherwise nothing.
+    static std::optional<DirectRaster> of(QPainter& painter);
+
+    // Blends `premultiplied` over the device pixels of the column at logical x, between the
+    // logical rows `top` and `bottom` (which lie on device pixel edges), as an aliased one-pixel
+    // line from (x, top) to (x, bottom) does.
+    void blendColumn(double x, double top, double bottom, QRgb premultiplied) const;
+
+    // Blends an antialiased line one device pixel wide through `count` points (logical pixels)
+    // as the raster engine's cosmetic pen draws it: at each pixel step along a segment's major
+    // axis, the colour is shared between the two pixels across the line whose centres its centre
+    // lies between. Each segment takes the steps whose pixel centres lie in [start, end) of its
+    // major axis, so that a joint is drawn once. Points that are not finite break the line.
+    void blendLine(const QPointF* points, std::size_t count, QRgb premultiplied) const;
+
+private:
+    void blendSegment(double x0, double y0, double x1, double y1, QRgb premultiplied) const;
+
+    QRgb* bits_ = nullptr;     // the image's pixels, rows `stride_` pixels apart
+    qsizetype stride_ = 0;
+    double scale_ = 1.0;
+    double dx_ = 0.0;
+    double dy_ = 0.0;
+    QRect clip_;  // device pixels
+};
+
+// x·a/255 on each byte of a pixel, rounded as the raster engine rounds it.
+inline QRgb byteMul(QRgb x, unsigned a)
+{
+    unsigned t = (x & 0xff00ffu) * a;
+    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
+    t &= 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
+    x &= 0xff00ff00u;
+    return x | t;
+}
+
+} // namespace velograph::view
