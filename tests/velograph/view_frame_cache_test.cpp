@@ -1,5 +1,5 @@
 // The frame kept as a picture between paints: it must always look as the frame drawn afresh,
-// after new data and after every change that alters it.
+// after new data and after every change that alters it; and the frame through a moved painter.
 #include "velograph/view/plot_renderer.h"
 
 #include "velograph/model/plot.h"
@@ -86,6 +86,8 @@ TEST(FrameCache, EveryChangeOfTheFrameShows)
     const std::vector<Change> changes{
         {"title text", [](FramedPlot& f) { f.plot.texts().item(0).setText("Another title"); }},
         {"label font size", [](FramedPlot& f) { f.plot.texts().item(4).setPointSize(14); f.relayout(); }},
+        {"label format", [](FramedPlot& f) { f.plot.axis(AxisId::Y).setFormat("%x|%X"); }},
+        {"label suffix", [](FramedPlot& f) { f.plot.texts().item(5).setText("u"); }},
         {"footnote hidden", [](FramedPlot& f) { f.plot.texts().item(10).setVisible(false); }},
         {"text colour", [](FramedPlot& f) { f.plot.colors().item(4).set(0x000000FF); }},
         {"background colour", [](FramedPlot& f) { f.plot.colors().item(0).set(0x00FF0000); }},
@@ -105,6 +107,33 @@ TEST(FrameCache, EveryChangeOfTheFrameShows)
         c.apply(f);
         f.expectSameAsFresh(keeping, c.what);
         EXPECT_NE(difference(f.paint(keeping), before), "") << c.what << " changed nothing that shows";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Painted through a painter moved by whole device pixels, the frame looks the same, only moved:
+// the dotted grid lines too, which are drawn in device pixels.
+TEST(Frame, MovedPainterMovesThePictureOnly)
+{
+    FramedPlot f;
+    f.curve->data().setData(0, 1, model::SpanSamples(std::vector<double>{}));
+    f.plot.axis(AxisId::Y).setGrid(2);
+    for (double ratio : {1.0, 2.0}) {
+        f.ratio = ratio;
+        view::PlotRenderer renderer;
+        const QImage expected = f.paint(renderer);
+        const QPoint shift(3, 2);
+        QImage moved(expected.size() + QSize(shift.x(), shift.y()) * int(ratio), QImage::Format_ARGB32_Premultiplied);
+        moved.setDevicePixelRatio(ratio);
+        moved.fill(Qt::magenta);
+        QPainter p(&moved);
+        p.translate(shift);
+        renderer.paint(p, f.plot, QSizeF(f.size), f.palette, view::Measurement{});
+        p.end();
+        EXPECT_EQ(difference(moved.copy(QRect(shift * int(ratio), expected.size())), expected), "") << "ratio " << ratio;
     }
 }
 

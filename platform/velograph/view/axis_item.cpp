@@ -2,96 +2,13 @@
 
 #include "pixel_grid.h"
 #include "shaped_texts.h"
-#include "tick_label.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
 namespace velograph::view {
-
-namespace {
-// Room between neighbouring labels, and the least distance of two major ticks, logical pixels:
-// ticks closer than that crowd the grid even where their labels would fit.
-constexpr double LabelSpacing = 8.0;
-constexpr double MinTickDistance = 30.0;
-// Steps tried before giving up on a range whose labels never fit.
-constexpr int MaxTries = 40;
-
-AxisLabels labelsAt(double lo, double hi, double step, AxisSide side, const QString& format,
-    const QString& suffix, const QFont& font)
-{
-    AxisLabels out;
-    out.font = font;
-    out.ticks = ticksAt(lo, hi, step);
-    const QFontMetricsF metrics(font);
-    ShapedTexts& shaped = ShapedTexts::shared();
-    auto measure = [&](const QStringList& lines) {
-        if (side == AxisSide::Bottom) {
-            out.extent = std::max(out.extent, metrics.lineSpacing() * double(lines.size()));
-        } else {
-            for (const QString& l : lines)
-                out.extent = std::max(out.extent, shaped.width(font, l));
-        }
-    };
-    TickTexts texts = tickTexts(out.ticks.major, step);
-    for (const QString& text : texts.values) {
-        QStringList lines = tickLabelLines(format, text, suffix);
-        measure(lines);
-        out.labels.push_back(std::move(lines));
-    }
-    if (!texts.offset.isEmpty()) {
-        out.offset = tickLabelLines(format, texts.offset, suffix);
-        out.offsetHeight = metrics.lineSpacing() * double(out.offset.size());
-        if (side == AxisSide::Bottom)
-            out.extent += out.offsetHeight;  // the offset goes under the labels
-        else
-            measure(out.offset);
-    }
-    return out;
-}
-
-// The size of a label along the axis.
-double along(const QStringList& lines, AxisSide side, const QFont& font, const QFontMetricsF& metrics)
-{
-    if (side != AxisSide::Bottom)
-        return metrics.lineSpacing() * double(lines.size());
-    double w = 0;
-    for (const QString& l : lines)
-        w = std::max(w, ShapedTexts::shared().width(font, l));
-    return w;
-}
-} // namespace
-
-AxisLabels axisLabels(double lo, double hi, double pixels, AxisSide side, const QString& format,
-    const QString& suffix, const QFont& font)
-{
-    const double span = std::abs(hi - lo);
-    pixels = std::max(pixels, 1.0);
-    const QFontMetricsF metrics(font);
-    // A first guess from the smallest likely label, then larger steps until neighbours keep clear.
-    const double guess = side == AxisSide::Bottom ? ShapedTexts::shared().width(font, QStringLiteral("0.0")) : metrics.lineSpacing();
-    double step = niceStep(span, std::max(1, int(pixels / (guess + LabelSpacing))));
-    AxisLabels best;
-    for (int tries = 0; tries < MaxTries && step > 0; ++tries, step = nextNiceStep(step)) {
-        AxisLabels labels = labelsAt(lo, hi, step, side, format, suffix, font);
-        const double stepPixels = pixels * step / span;
-        bool clear = true;
-        for (std::size_t i = 0; i + 1 < labels.labels.size() && clear; ++i) {
-            const double need = (along(labels.labels[i], side, font, metrics) + along(labels.labels[i + 1], side, font, metrics)) / 2;
-            clear = need + LabelSpacing <= stepPixels;
-        }
-        clear = clear && stepPixels >= MinTickDistance;
-        best = std::move(labels);
-        if (clear)
-            break;
-    }
-    if (best.font != font)
-        best.font = font;
-    return best;
-}
 
 AxisItem::AxisItem(AxisSide side, const AxisLabels& labels, QColor color) : side_(side), labels_(labels), color_(color) {}
 
@@ -120,13 +37,18 @@ void AxisItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRe
     painter.save();
     PixelGrid(painter).fillLines(painter, ticks(x, y, area), color_);
     painter.setPen(QPen(color_, 1.0));
-    const QFontMetricsF metrics(labels_.font);
     ShapedTexts& texts = ShapedTexts::shared();
+    const FontMeasures metrics = texts.measures(labels_.font);
     const ScaleMap& map = side_ == AxisSide::Bottom ? x : y;
-    const double lineHeight = metrics.lineSpacing();
+    const double lineHeight = metrics.lineSpacing;
     int mostLines = 0;
-    for (const QStringList& lines : labels_.labels)
+    std::size_t lineCount = labels_.offset.size();
+    for (const QStringList& lines : labels_.labels) {
         mostLines = std::max(mostLines, int(lines.size()));
+        lineCount += std::size_t(lines.size());
+    }
+    std::vector<PlacedText> placed;
+    placed.reserve(lineCount);
     // The common part of offset labels, once at the axis's far end: under the labels' right end
     // on the X axis, over the top label on a Y axis.
     double offsetTop = side_ == AxisSide::Bottom ? area.bottom() + TickLength + LabelGap + lineHeight * mostLines
@@ -136,7 +58,7 @@ void AxisItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRe
         const double at = side_ == AxisSide::Bottom ? area.right() - w
             : side_ == AxisSide::Left              ? area.left() - TickLength - LabelGap - w
                                                    : area.right() + TickLength + LabelGap;
-        texts.draw(painter, QPointF(at, offsetTop + metrics.ascent()), labels_.font, l);
+        placed.push_back({QPointF(at, offsetTop + metrics.ascent), &l});
         offsetTop += lineHeight;
     }
     for (std::size_t i = 0; i < labels_.ticks.major.size(); ++i) {
@@ -148,7 +70,7 @@ void AxisItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRe
             double top = area.bottom() + TickLength + LabelGap;
             for (const QString& l : lines) {
                 const double w = texts.width(labels_.font, l);
-                texts.draw(painter, QPointF(p - w / 2, top + metrics.ascent()), labels_.font, l);
+                placed.push_back({QPointF(p - w / 2, top + metrics.ascent), &l});
                 top += lineHeight;
             }
         } else {
@@ -158,11 +80,12 @@ void AxisItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRe
             for (const QString& l : lines) {
                 const double w = texts.width(labels_.font, l);
                 const double at = left ? edge - TickLength - LabelGap - w : edge + TickLength + LabelGap;
-                texts.draw(painter, QPointF(at, top + metrics.ascent()), labels_.font, l);
+                placed.push_back({QPointF(at, top + metrics.ascent), &l});
                 top += lineHeight;
             }
         }
     }
+    texts.draw(painter, labels_.font, placed);
     painter.restore();
 }
 
@@ -171,10 +94,9 @@ GridItem::GridItem(const Ticks& x, int xMode, const Ticks& y, int yMode, QColor 
 {
 }
 
-void GridItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
+GridItem::Lines GridItem::lines(const ScaleMap& x, const ScaleMap& y, QRectF area) const
 {
-    std::vector<QLineF> major;
-    std::vector<QLineF> minor;
+    Lines out;
     auto vertical = [&](const std::vector<double>& values, std::vector<QLineF>& into) {
         for (double v : values) {
             const double p = x.toPixel(v);
@@ -190,19 +112,49 @@ void GridItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRe
         }
     };
     if (xMode_ >= 1)
-        vertical(x_.major, major);
+        vertical(x_.major, out.upright);
     if (xMode_ >= 2)
-        vertical(x_.minor, minor);
+        vertical(x_.minor, out.minor);
     if (yMode_ >= 1)
-        horizontal(y_.major, major);
+        horizontal(y_.major, out.level);
     if (yMode_ >= 2)
-        horizontal(y_.minor, minor);
+        horizontal(y_.minor, out.minor);
+    return out;
+}
+
+void GridItem::drawLines(QPainter& painter, const std::vector<QLineF>& major, const std::vector<QLineF>& minor, QRectF area) const
+{
     painter.save();
     const PixelGrid grid(painter);
     painter.setClipRect(grid.snapped(area));
     grid.fillDotted(painter, minor, color_);
     grid.fillLines(painter, major, color_);
     painter.restore();
+}
+
+void GridItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
+{
+    Lines l = lines(x, y, area);
+    l.upright.insert(l.upright.end(), l.level.begin(), l.level.end());
+    drawLines(painter, l.upright, l.minor, area);
+}
+
+void GridItem::drawOnArea(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area, QColor areaColour) const
+{
+    const PixelGrid grid(painter);
+    const QRectF box = grid.snapped(area);
+    Lines l = lines(x, y, area);
+    // The vertical lines lie in every row of the area: filled with it, they cost nothing more.
+    // Lines of one opaque colour light the same pixels in any order; the grid is cut to the
+    // area, so the painter's own clip must leave all of it.
+    if ((!painter.hasClipping() || painter.clipBoundingRect().contains(box))
+        && grid.fillWithUprights(painter, area, areaColour, l.upright, color_)) {
+        drawLines(painter, l.level, l.minor, area);
+        return;
+    }
+    painter.fillRect(box, areaColour);
+    l.upright.insert(l.upright.end(), l.level.begin(), l.level.end());
+    drawLines(painter, l.upright, l.minor, area);
 }
 
 } // namespace velograph::view

@@ -2,44 +2,22 @@
 // An axis on the frame around the plot area: its line, ticks and labels; and the grid inside the
 // area at the same ticks.
 
+#include "axis_labels.h"
 #include "drawable.h"
 #include "ticks.h"
 
 #include <QColor>
-#include <QFont>
 #include <QLineF>
-#include <QString>
-#include <QStringList>
 
 #include <vector>
 
 namespace velograph::view {
-
-enum class AxisSide { Bottom, Left, Right };
 
 // Tick length outside the plot area and the gap between ticks and labels, logical pixels.
 inline constexpr double TickLength = 4.0;
 inline constexpr double LabelGap = 2.0;
 // Room between a vertical axis's offset and the label of its top tick.
 inline constexpr double OffsetGap = 1.0;
-
-struct AxisLabels {
-    Ticks ticks;
-    std::vector<QStringList> labels;  // one per major tick
-    // When the labels are differences: the part all ticks share, as a label of its own, and the
-    // height of its lines; empty and 0 otherwise.
-    QStringList offset;
-    double offsetHeight = 0.0;
-    QFont font;
-    // Widest label or offset (vertical axes), or tallest label block and the offset under it
-    // (horizontal).
-    double extent = 0.0;
-};
-
-// The ticks of [lo, hi] over `pixels` of axis length with the smallest 1-2-5 step whose labels
-// keep clear of each other, and their labels in the axis's format with its suffix.
-AxisLabels axisLabels(double lo, double hi, double pixels, AxisSide side, const QString& format,
-    const QString& suffix, const QFont& font);
 
 class AxisItem final : public Drawable {
 public:
@@ -63,8 +41,19 @@ public:
     GridItem(const Ticks& x, int xMode, const Ticks& y, int yMode, QColor color);
 
     void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
+    // Fills the plot area in `areaColour` and draws the grid over it.
+    void drawOnArea(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area, QColor areaColour) const;
 
 private:
+    struct Lines {
+        std::vector<QLineF> upright;  // major, across the X axis
+        std::vector<QLineF> level;    // major, across the Y axis
+        std::vector<QLineF> minor;
+    };
+    Lines lines(const ScaleMap& x, const ScaleMap& y, QRectF area) const;
+    // Draws `major` and `minor` cut to the plot area.
+    void drawLines(QPainter& painter, const std::vector<QLineF>& major, const std::vector<QLineF>& minor, QRectF area) const;
+
     const Ticks& x_;
     const Ticks& y_;
     int xMode_;

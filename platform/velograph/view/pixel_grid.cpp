@@ -1,5 +1,7 @@
 #include "pixel_grid.h"
 
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 
@@ -14,10 +16,37 @@ namespace {
 constexpr double DeviceLimit = 1e9;
 // The widest line drawn, device pixels, whatever the scale.
 constexpr double MaxLineWidth = 64.0;
+// Rows filled from a texture at once: the raster engine hands a texture fill of more than about
+// 96 rows to its thread pool, which doubles the time on one core and gains nothing on several.
+constexpr int TextureRows = 64;
+// Wider areas are filled the ordinary way, so that the texture of one row stays small.
+constexpr int MaxTextureWidth = 1 << 15;
 
 int whole(double v)
 {
     return std::isnan(v) ? 0 : int(std::clamp(std::floor(v), -DeviceLimit, DeviceLimit));
+}
+// Whether a texture of opaque pixels lands on the painter's device exactly as fills of the same
+// colours do: the raster engine onto 32-bit pixels, drawing opaquely.
+bool texturesFillExactly(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = painter.device();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || painter.opacity() != 1.0
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    if (device->devType() == QInternal::Image) {
+        const QImage::Format f = static_cast<const QImage*>(device)->format();
+        return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+    }
+    // A widget's backing store and a pixmap of the raster engine hold 32-bit pixels.
+    return device->devType() == QInternal::Widget || device->devType() == QInternal::Pixmap;
+}
+
+// The world transform under which the painter draws in device pixels.
+QTransform drawingInDevicePixels(const QPainter& painter)
+{
+    return painter.deviceTransform().inverted() * painter.worldTransform();
 }
 } // namespace
 
@@ -121,7 +150,7 @@ void PixelGrid::fillDotted(QPainter& painter, const std::vector<QLineF>& lines, 
             device.emplace_back(edgeX(l.x1()), y, edgeX(l.x2()), y);
         }
     }
-    painter.setWorldTransform(QTransform(1 / scale_, 0, 0, 1 / scale_, -dx_ / scale_, -dy_ / scale_));
+    painter.setWorldTransform(drawingInDevicePixels(painter));
     QPen pen(colour, lineWidth_, Qt::CustomDashLine, Qt::FlatCap);
     pen.setDashPattern({1.0, 2.0});
     painter.setPen(pen);
@@ -167,6 +196,38 @@ void PixelGrid::fillInnerBorder(QPainter& painter, QRectF r, QColor colour, doub
         return;
     }
     fillRing(painter, edgeX(r.left()), edgeY(r.top()), edgeX(r.right()), edgeY(r.bottom()), devicePixels(width), colour);
+}
+
+bool PixelGrid::fillWithUprights(QPainter& painter, QRectF r, QColor fill, const std::vector<QLineF>& lines, QColor colour) const
+{
+    if (!aligned_ || fill.alpha() != 255 || colour.alpha() != 255 || !texturesFillExactly(painter))
+        return false;
+    const int x0 = edgeX(r.left());
+    const int x1 = edgeX(r.right());
+    const int y0 = edgeY(r.top());
+    const int y1 = edgeY(r.bottom());
+    if (x1 <= x0 || y1 <= y0 || x1 - x0 > MaxTextureWidth)
+        return false;
+    // One row of the area as it comes out, repeated down it.
+    QImage row(x1 - x0, 1, QImage::Format_RGB32);
+    row.fill(fill.rgb());
+    auto* pixels = reinterpret_cast<QRgb*>(row.bits());
+    for (const QLineF& l : lines) {
+        if (l.x1() != l.x2() || edgeY(std::min(l.y1(), l.y2())) > y0 || edgeY(std::max(l.y1(), l.y2())) < y1)
+            return false;  // not a line across the whole area
+        const int first = firstX(l.x1());
+        for (int x = std::max(first, x0); x < std::min(first + lineWidth_, x1); ++x)
+            pixels[x - x0] = colour.rgb();
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setWorldTransform(drawingInDevicePixels(painter));
+    painter.setBrushOrigin(x0, 0);
+    const QBrush brush(row);
+    for (int y = y0; y < y1; y += TextureRows)
+        painter.fillRect(QRect(x0, y, x1 - x0, std::min(TextureRows, y1 - y)), brush);
+    painter.restore();
+    return true;
 }
 
 } // namespace velograph::view

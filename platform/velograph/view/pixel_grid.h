@@ -41,6 +41,11 @@ public:
     void fillBorder(QPainter& painter, QRectF r, QColor colour) const;
     // Fills a border `width` logical pixels wide, in whole device pixels, just inside `r` snapped.
     void fillInnerBorder(QPainter& painter, QRectF r, QColor colour, double width) const;
+    // Fills `r` snapped in `fill` with the upright `lines` in `colour` over it, cut to it, as
+    // fillRect and fillLines would, but in one pass over its rows. Returns false and draws nothing
+    // where that is not sure to light the same pixels: a colour not opaque, another engine than
+    // the raster engine, a grid that is not aligned; the caller then fills and draws as usual.
+    bool fillWithUprights(QPainter& painter, QRectF r, QColor fill, const std::vector<QLineF>& lines, QColor colour) const;
 
 private:
     // Whole device pixels across a line `logical` pixels wide, at least 1.

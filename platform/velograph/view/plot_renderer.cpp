@@ -15,7 +15,6 @@
 
 #include "velograph/model/verdict.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -60,9 +59,14 @@ QString axisTitle(const model::Plot& plot, int axis)
     return title;
 }
 
+FontMeasures measuresOf(const QFont& font)
+{
+    return ShapedTexts::shared().measures(font);
+}
+
 double textHeight(const QString& text, const QFont& font)
 {
-    return text.isEmpty() ? 0.0 : QFontMetricsF(font).height();
+    return text.isEmpty() ? 0.0 : measuresOf(font).height;
 }
 
 struct Frame {
@@ -70,7 +74,8 @@ struct Frame {
     bool y1Shown = false;
 };
 
-Frame frameFor(const model::Plot& plot, double width, double height)
+// The frame's labels for a plot area of `width` × `height`; from `kept` where it has them.
+Frame frameFor(const model::Plot& plot, double width, double height, KeptAxisLabels* kept = nullptr)
 {
     Frame f;
     auto labels = [&](AxisId id, AxisSide side, double pixels) {
@@ -78,8 +83,10 @@ Frame frameFor(const model::Plot& plot, double width, double height)
         const model::ScaleMap m = plot.scaleMap(id);
         const int k = int(id);
         const model::TextItem& suffix = plot.texts().item(XSuffix + std::size_t(k));
-        return axisLabels(m.v0(), m.v1(), pixels, side, qs(plot.axis(id).format()),
-            suffix.visible() ? qs(suffix.text()) : QString(), fontFor(suffix));
+        const QString format = qs(plot.axis(id).format());
+        const QString suffixText = suffix.visible() ? qs(suffix.text()) : QString();
+        return kept ? kept->labels(k, m.v0(), m.v1(), pixels, side, format, suffixText, fontFor(suffix))
+                    : axisLabels(m.v0(), m.v1(), pixels, side, format, suffixText, fontFor(suffix));
     };
     f.x = labels(AxisId::X, AxisSide::Bottom, width);
     f.y = labels(AxisId::Y, AxisSide::Left, height);
@@ -102,7 +109,7 @@ model::PlotArea areaFor(const model::Plot& plot, QSizeF size, const Frame& f)
 
     // A vertical axis's offset sits over the half of its top label that rises above the area.
     auto offsetRoom = [](const AxisLabels& l) { return l.offset.isEmpty() ? 0.0 : Gap + l.offsetHeight * 1.5 + OffsetGap; };
-    const double top = std::max({Gap + (title > 0 ? title + Gap : QFontMetricsF(f.y.font).height() / 2),
+    const double top = std::max({Gap + (title > 0 ? title + Gap : measuresOf(f.y.font).height / 2),
         offsetRoom(f.y), f.y1Shown ? offsetRoom(f.y1) : 0.0});
     const double bottom = TickLength + LabelGap + f.x.extent + Gap + (xTitle > 0 ? xTitle + Gap : 0) + (foot > 0 ? foot + Gap : 0);
     const double left = Gap + (yTitle > 0 ? yTitle + Gap : 0) + f.y.extent + LabelGap + TickLength;
@@ -121,12 +128,12 @@ void drawText(QPainter& p, const QString& text, const QFont& font, QPointF centr
 {
     if (text.isEmpty())
         return;
-    const QFontMetricsF m(font);
+    const FontMeasures m = measuresOf(font);
     ShapedTexts& texts = ShapedTexts::shared();
     p.save();
     p.translate(centre);
     p.rotate(angle);
-    texts.draw(p, QPointF(-texts.width(font, text) / 2, (m.ascent() - m.descent()) / 2), font, text);
+    texts.draw(p, QPointF(-texts.width(font, text) / 2, (m.ascent - m.descent) / 2), font, text);
     p.restore();
 }
 
@@ -221,16 +228,19 @@ struct FramePainter {
         painter.fillRect(QRectF(0, inner.bottom(), size.width(), size.height() - inner.bottom()), background);
         painter.fillRect(QRectF(0, inner.top(), inner.left(), inner.height()), background);
         painter.fillRect(QRectF(inner.right(), inner.top(), size.width() - inner.right(), inner.height()), background);
-        painter.fillRect(box, colours[PlotArea]);
 
+        const GridItem grid(frame.x.ticks, plot.axis(AxisId::X).grid(), frame.y.ticks, plot.axis(AxisId::Y).grid(), colours[Grid]);
+        const std::vector<model::Picture>& pictures = plot.pictures().pictures();
+        if (!withPictures || pictures.empty()) {
+            grid.drawOnArea(painter, x, y, area, colours[PlotArea]);
+            return;
+        }
         // Pictures under everything else.
-        if (withPictures)
-            for (const model::Picture& pic : plot.pictures().pictures())
-                if (const auto* image = static_cast<const QImage*>(pic.image.get()))
-                    PictureItem(pic, *image).draw(painter, x, y, area);
-
-        GridItem(frame.x.ticks, plot.axis(AxisId::X).grid(), frame.y.ticks, plot.axis(AxisId::Y).grid(), colours[Grid])
-            .draw(painter, x, y, area);
+        painter.fillRect(box, colours[PlotArea]);
+        for (const model::Picture& pic : pictures)
+            if (const auto* image = static_cast<const QImage*>(pic.image.get()))
+                PictureItem(pic, *image).draw(painter, x, y, area);
+        grid.draw(painter, x, y, area);
     }
 
     // The border, and with `ticks` the axes' ticks as well, which touch the plot area's edge.
@@ -268,24 +278,23 @@ struct FramePainter {
         const model::TextList& t = plot.texts();
         const QFont titleFont = fontFor(t.item(Title));
         drawText(painter, shown(plot, Title), titleFont,
-            QPointF(area.center().x(), Gap + QFontMetricsF(titleFont).height() / 2), 0);
+            QPointF(area.center().x(), Gap + measuresOf(titleFont).height / 2), 0);
         const QFont xFont = fontFor(t.item(XTitle));
         const double xTitleTop = area.bottom() + TickLength + LabelGap + frame.x.extent + Gap;
-        drawText(painter, axisTitle(plot, 0), xFont, QPointF(area.center().x(), xTitleTop + QFontMetricsF(xFont).height() / 2), 0);
+        drawText(painter, axisTitle(plot, 0), xFont, QPointF(area.center().x(), xTitleTop + measuresOf(xFont).height / 2), 0);
         const QFont yFont = fontFor(t.item(YTitle));
-        drawText(painter, axisTitle(plot, 1), yFont, QPointF(Gap + QFontMetricsF(yFont).height() / 2, area.center().y()), -90);
+        drawText(painter, axisTitle(plot, 1), yFont, QPointF(Gap + measuresOf(yFont).height / 2, area.center().y()), -90);
         if (frame.y1Shown) {
             const QFont y1Font = fontFor(t.item(Y1Title));
             drawText(painter, axisTitle(plot, 2), y1Font,
-                QPointF(size.width() - Gap - QFontMetricsF(y1Font).height() / 2, area.center().y()), 90);
+                QPointF(size.width() - Gap - measuresOf(y1Font).height / 2, area.center().y()), 90);
         }
         for (int k = 0; k < 3; ++k) {
             const QString text = shown(plot, FootLeft + std::size_t(k));
             if (text.isEmpty())
                 continue;
             const QFont f = fontFor(t.item(FootLeft + std::size_t(k)));
-            const QFontMetricsF m(f);
-            const double base = size.height() - Gap - m.descent();
+            const double base = size.height() - Gap - measuresOf(f).descent;
             const double w = ShapedTexts::shared().width(f, text);
             const double left = k == 0 ? Gap : k == 1 ? (size.width() - w) / 2 : size.width() - Gap - w;
             ShapedTexts::shared().draw(painter, QPointF(left, base), f, text);
@@ -351,7 +360,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
         picture = frameCache_.picture(key, [&](FramePicture& fresh) {
             fresh.image.fill(framePainter.colours[Background]);
             QPainter p(&fresh.image);
-            const Frame frame = frameFor(plot, area.width(), area.height());
+            const Frame frame = frameFor(plot, area.width(), area.height(), &keptLabels_);
             framePainter.under(p, frame, false);
             framePainter.over(p, frame);
             fresh.ticks = framePainter.ticks(frame);
@@ -370,7 +379,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
         painter.drawImage(QPointF(0, 0), picture->image);
         painter.restore();
     }
-    const Frame frame = cached ? Frame{} : frameFor(plot, area.width(), area.height());
+    const Frame frame = cached ? Frame{} : frameFor(plot, area.width(), area.height(), &keptLabels_);
     if (!cached)
         framePainter.under(painter, frame, true);
 

@@ -4,6 +4,7 @@
 // can be kept: each curve's min/max pyramid and the verdict marks, by the data's revision, and
 // the frame as a picture while only data changes.
 
+#include "axis_labels.h"
 #include "band_pictures.h"
 #include "frame_cache.h"
 #include "measure_item.h"
@@ -72,6 +73,7 @@ private:
     bool antialiased_ = true;
     bool decimation_ = true;
     FrameCache frameCache_;
+    KeptAxisLabels keptLabels_;
     BandPictures bandPictures_;
     bool bandCaching_ = true;
     double curvePenWidth_ = 1.0;

@@ -22,54 +22,78 @@ ShapedTexts& ShapedTexts::shared()
 
 ShapedTexts::Fonted& ShapedTexts::forFont(const QFont& font)
 {
-    for (Fonted& f : fonts_)
-        if (f.font == font)
-            return f;
+    if (last_ < fonts_.size() && fonts_[last_].font == font)
+        return fonts_[last_];
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+        if (fonts_[i].font == font) {
+            last_ = i;
+            return fonts_[i];
+        }
+    }
     if (fonts_.size() >= MaxFonts)
         fonts_.clear();
-    fonts_.push_back(Fonted{font, QFontMetricsF(font).ascent(), {}});
+    const QFontMetricsF m(font);
+    fonts_.push_back(Fonted{font, {m.ascent(), m.descent(), m.height(), m.lineSpacing()}, {}});
+    last_ = fonts_.size() - 1;
     return fonts_.back();
 }
 
-ShapedTexts::Entry& ShapedTexts::entry(const QFont& font, const QString& text, Fonted** owner)
+ShapedTexts::Entry& ShapedTexts::entry(Fonted& fonted, const QString& text)
 {
-    Fonted& f = forFont(font);
-    if (owner)
-        *owner = &f;
-    if (f.texts.size() >= MaxTexts)
-        f.texts.clear();
-    return f.texts[text];
+    if (fonted.texts.size() >= MaxTexts)
+        fonted.texts.clear();
+    return fonted.texts[text];
+}
+
+FontMeasures ShapedTexts::measures(const QFont& font)
+{
+    return forFont(font).measures;
 }
 
 double ShapedTexts::width(const QFont& font, const QString& text)
 {
     if (text.size() > MaxLength)
         return QFontMetricsF(font).horizontalAdvance(text);
-    Entry& e = entry(font, text);
+    Entry& e = entry(forFont(font), text);
     if (e.width < 0)
         e.width = QFontMetricsF(font).horizontalAdvance(text);
     return e.width;
+}
+
+void ShapedTexts::drawIn(QPainter& painter, Fonted& fonted, QPointF baseline, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (text.size() > MaxLength) {
+        painter.drawText(baseline, text);
+        return;
+    }
+    Entry& e = entry(fonted, text);
+    if (!e.shaped) {
+        QStaticText shaped(text);
+        shaped.setTextFormat(Qt::PlainText);
+        shaped.setPerformanceHint(QStaticText::AggressiveCaching);
+        e.shaped = std::move(shaped);
+    }
+    painter.drawStaticText(QPointF(baseline.x(), baseline.y() - fonted.measures.ascent), *e.shaped);
 }
 
 void ShapedTexts::draw(QPainter& painter, QPointF baseline, const QFont& font, const QString& text)
 {
     if (text.isEmpty())
         return;
+    draw(painter, font, {PlacedText{baseline, &text}});
+}
+
+void ShapedTexts::draw(QPainter& painter, const QFont& font, const std::vector<PlacedText>& texts)
+{
+    if (texts.empty())
+        return;
     const QFont before = painter.font();
     painter.setFont(font);
-    if (text.size() > MaxLength) {
-        painter.drawText(baseline, text);
-    } else {
-        Fonted* owner = nullptr;
-        Entry& e = entry(font, text, &owner);
-        if (!e.shaped) {
-            QStaticText shaped(text);
-            shaped.setTextFormat(Qt::PlainText);
-            shaped.setPerformanceHint(QStaticText::AggressiveCaching);
-            e.shaped = std::move(shaped);
-        }
-        painter.drawStaticText(QPointF(baseline.x(), baseline.y() - owner->ascent), *e.shaped);
-    }
+    Fonted& fonted = forFont(font);
+    for (const PlacedText& t : texts)
+        drawIn(painter, fonted, t.baseline, *t.text);
     painter.setFont(before);
 }
 

@@ -119,21 +119,40 @@ TickTexts tickTexts(std::span<const double> ticks, double step)
 
 QStringList tickLabelLines(const QString& format, const QString& valueText, const QString& suffix)
 {
-    QStringList lines;
+    return TickLabelFormat(format, suffix).lines(valueText);
+}
+
+TickLabelFormat::TickLabelFormat(const QString& format, const QString& suffix)
+{
     for (const QString& part : format.split(QStringLiteral("\\n"))) {
-        QString line;
+        std::vector<QString>& pieces = lines_.emplace_back(1);
         for (qsizetype i = 0; i < part.size(); ++i) {
             if (part[i] == u'%' && i + 1 < part.size() && (part[i + 1] == u'x' || part[i + 1] == u'X')) {
-                line += part[i + 1] == u'x' ? valueText : suffix;
+                if (part[i + 1] == u'x')
+                    pieces.emplace_back();
+                else
+                    pieces.back() += suffix;
                 ++i;
             } else {
-                line += part[i];
+                pieces.back() += part[i];
             }
         }
-        if (!line.trimmed().isEmpty())
-            lines << line;
     }
-    return lines;
+}
+
+QStringList TickLabelFormat::lines(const QString& valueText) const
+{
+    QStringList out;
+    for (const std::vector<QString>& pieces : lines_) {
+        QString line = pieces.front();
+        for (std::size_t i = 1; i < pieces.size(); ++i) {
+            line += valueText;
+            line += pieces[i];
+        }
+        if (!std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); }))
+            out << line;
+    }
+    return out;
 }
 
 } // namespace velograph::view

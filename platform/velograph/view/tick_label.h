@@ -27,4 +27,17 @@ TickTexts tickTexts(std::span<const double> ticks, double step);
 // dropped.
 QStringList tickLabelLines(const QString& format, const QString& valueText, const QString& suffix);
 
+// A format with its suffix taken apart once, for the labels of all ticks of an axis.
+class TickLabelFormat {
+public:
+    TickLabelFormat(const QString& format, const QString& suffix);
+
+    // What tickLabelLines(format, valueText, suffix) returns.
+    QStringList lines(const QString& valueText) const;
+
+private:
+    // A line's text between the places of the value's text: one piece for a line without it.
+    std::vector<std::vector<QString>> lines_;
+};
+
 } // namespace velograph::view

@@ -1,0 +1,59 @@
+#pragma once
+// The labels of an axis: the ticks of its range with the smallest step whose labels keep clear
+// of each other, and their texts; and the last labels of each axis kept, for the paints that
+// change another axis's range only.
+
+#include "ticks.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace velograph::view {
+
+enum class AxisSide { Bottom, Left, Right };
+
+struct AxisLabels {
+    Ticks ticks;
+    std::vector<QStringList> labels;  // one per major tick
+    // When the labels are differences: the part all ticks share, as a label of its own, and the
+    // height of its lines; empty and 0 otherwise.
+    QStringList offset;
+    double offsetHeight = 0.0;
+    QFont font;
+    // Widest label or offset (vertical axes), or tallest label block and the offset under it
+    // (horizontal).
+    double extent = 0.0;
+};
+
+// The ticks of [lo, hi] over `pixels` of axis length with the smallest 1-2-5 step whose labels
+// keep clear of each other, and their labels in the axis's format with its suffix.
+AxisLabels axisLabels(double lo, double hi, double pixels, AxisSide side, const QString& format,
+    const QString& suffix, const QFont& font);
+
+// The labels last laid out for each of the three axes, given again while what they depend on
+// stays: a pan or a zoom along X leaves the Y axes as they were.
+class KeptAxisLabels {
+public:
+    // What axisLabels(lo, hi, ...) returns, for axis number `axis` (0 to 2).
+    const AxisLabels& labels(int axis, double lo, double hi, double pixels, AxisSide side, const QString& format,
+        const QString& suffix, const QFont& font);
+
+private:
+    struct Kept {
+        bool valid = false;
+        double lo = 0.0;
+        double hi = 0.0;
+        double pixels = 0.0;
+        AxisSide side = AxisSide::Bottom;
+        QString format;
+        QString suffix;
+        AxisLabels labels;
+    };
+    std::array<Kept, 3> kept_;
+};
+
+} // namespace velograph::view
