@@ -65,6 +65,10 @@ exec {displayfd}<&-
 export DISPLAY=":$display"
 export XDG_RUNTIME_DIR="$runtime"
 unset QT_QPA_PLATFORM
+# What the session bus starts (the accessibility bus) gets this test's display and runtime
+# folder, where it keeps its socket: with the folder of the whole run, parallel tests' buses
+# would take each other's place.
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR >/dev/null 2>&1 || fail "the session bus took no environment"
 
 # The accessibility bus must be up before the program starts, or Qt never registers with it;
 # asking the session bus for its address starts it, and it ends with the session.
