@@ -318,6 +318,18 @@ void Floor_Read(benchmark::State& state)
 }
 BENCHMARK(Floor_Read)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
+// Copying n doubles into storage of the same size, as a new array of points must be at least.
+void Floor_Copy(benchmark::State& state)
+{
+    const std::vector<double> y = noisySine(std::size_t(state.range(0)));
+    std::vector<double> to(y.size());
+    for (auto _ : state) {
+        std::copy(y.begin(), y.end(), to.begin());
+        benchmark::DoNotOptimize(to.data());
+    }
+}
+BENCHMARK(Floor_Copy)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
 // The curve alone with pens of 1 and 2 pixels: a line through 2,000 points, and a decimated one.
 void Pen(benchmark::State& state)
 {

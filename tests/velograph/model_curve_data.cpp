@@ -171,13 +171,14 @@ TEST(Storage, PointsThatDoNotFitInMemoryAreTheModelsErrorAndChangeNothing)
 
 
 // The extents of each block of y, which a view's pyramid takes instead of reading y again, are
-// those of the values as they are: after a copy in chunks (sizes around the block and the chunk)
-// and after taking a caller's vector, with gaps, infinities and huge values among them.
+// those of the values as they are: after a copy in chunks (sizes around the block and the chunk;
+// the largest is copied past the caches) and after taking a caller's vector, with gaps,
+// infinities and huge values among them.
 TEST(BlockExtents, FollowEveryNewArray)
 {
     const double inf = std::numeric_limits<double>::infinity();
     for (std::size_t n : {std::size_t(0), std::size_t(1), std::size_t(63), std::size_t(64), std::size_t(65),
-             std::size_t(4096), std::size_t(64 * 64 * 3 + 17)}) {
+             std::size_t(4096), std::size_t(64 * 64 * 3 + 17), std::size_t((1 << 20) + 17)}) {
         std::vector<double> y(n);
         for (std::size_t i = 0; i < n; ++i)
             y[i] = i % 97 == 5 ? std::nan("") : i % 131 == 7 ? inf : i % 59 == 3 ? 1e308 : std::sin(double(i));

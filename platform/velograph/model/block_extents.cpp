@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #if defined(__SSE2__)
@@ -18,6 +19,8 @@ namespace {
 constexpr double Inf = std::numeric_limits<double>::infinity();
 // Values copied at a time: a chunk is scanned while it is still in the processor's cache.
 constexpr std::size_t ChunkBlocks = 64;
+// From this many values (8 MB) on, a copy goes past the caches.
+constexpr std::size_t StreamingValues = std::size_t(1) << 20;
 
 // Min, max and gap of values[0, count), one value at a time.
 void scanSlow(const double* p, std::size_t count, double& lo, double& hi, bool& gap)
@@ -138,6 +141,48 @@ __attribute__((target("avx2"))) void scanBlockAvx2(const double* p, double& lo, 
 #endif
 
 
+#if defined(__SSE2__)
+// Copies whole blocks from `from` to `to` (16-byte aligned) and takes their extents, in one
+// read of each value. The stores go straight to memory: the copy is too large to stay in the
+// caches, and a store that went through them would first read the line it overwrites.
+void copyBlocksStreaming(const double* from, double* to, std::size_t blocks, BlockExtent* out)
+{
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const double* p = from + b * BlockExtents::BlockSize;
+        double* q = to + b * BlockExtents::BlockSize;
+        __m128d lo0 = _mm_set1_pd(Inf), lo1 = lo0;
+        __m128d hi0 = _mm_set1_pd(-Inf), hi1 = hi0;
+        __m128d s0 = _mm_setzero_pd(), s1 = s0;
+        for (std::size_t i = 0; i < BlockExtents::BlockSize; i += 4) {
+            const __m128d a = _mm_loadu_pd(p + i);
+            const __m128d c = _mm_loadu_pd(p + i + 2);
+            _mm_stream_pd(q + i, a);
+            _mm_stream_pd(q + i + 2, c);
+            lo0 = _mm_min_pd(a, lo0);
+            lo1 = _mm_min_pd(c, lo1);
+            hi0 = _mm_max_pd(a, hi0);
+            hi1 = _mm_max_pd(c, hi1);
+            s0 = _mm_add_pd(s0, a);
+            s1 = _mm_add_pd(s1, c);
+        }
+        double sums[2], ls[2], hs[2];
+        _mm_storeu_pd(sums, _mm_add_pd(s0, s1));
+        double lo = Inf, hi = -Inf;
+        bool gap = false;
+        if (std::isfinite(sums[0]) && std::isfinite(sums[1])) {
+            _mm_storeu_pd(ls, _mm_min_pd(lo0, lo1));
+            _mm_storeu_pd(hs, _mm_max_pd(hi0, hi1));
+            lo = std::min(ls[0], ls[1]);
+            hi = std::max(hs[0], hs[1]);
+        } else {
+            scanSlow(p, BlockExtents::BlockSize, lo, hi, gap);
+        }
+        out[b] = BlockExtent{lo, hi, gap};
+    }
+    _mm_sfence();
+}
+#endif
+
 void scanWhole(const double* p, std::size_t blocks, BlockExtent* out)
 {
 #if defined(VELO_EXTENTS_AVX2)
@@ -178,6 +223,21 @@ void BlockExtents::extendBy(std::span<const double> values, double& lo, double& 
 
 void BlockExtents::copy(const Samples& from, std::span<double> to)
 {
+#if defined(__SSE2__)
+    // Many values side by side, into storage aligned for the wide stores: in one pass. Fewer
+    // are copied through the caches, where the paint that follows finds them.
+    const double* values = from.contiguous();
+    if (values && to.size() >= StreamingValues && reinterpret_cast<std::uintptr_t>(to.data()) % 16 == 0) {
+        const std::size_t whole = to.size() / BlockSize;
+        copyBlocksStreaming(values, to.data(), whole, blocks_.data());
+        const std::size_t done = whole * BlockSize;
+        if (done < to.size()) {
+            std::copy(values + done, values + to.size(), to.data() + done);
+            scan(to.subspan(done), std::span(blocks_).subspan(whole));
+        }
+        return;
+    }
+#endif
     const std::size_t chunk = ChunkBlocks * BlockSize;
     for (std::size_t first = 0; first < to.size(); first += chunk) {
         const std::span<double> part = to.subspan(first, std::min(chunk, to.size() - first));

@@ -18,6 +18,8 @@ public:
     virtual void copyRange(std::size_t first, std::span<double> out) const = 0;
     // Writes the first out.size() values (out.size() <= size()) into out.
     void copyTo(std::span<double> out) const { copyRange(0, out); }
+    // The values as doubles side by side in memory, when they are; else null.
+    virtual const double* contiguous() const { return nullptr; }
 };
 
 // Samples over doubles the caller owns.
@@ -27,6 +29,7 @@ public:
 
     std::size_t size() const override { return values_.size(); }
     void copyRange(std::size_t first, std::span<double> out) const override;
+    const double* contiguous() const override { return values_.data(); }
 
 private:
     std::span<const double> values_;
