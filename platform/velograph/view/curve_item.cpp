@@ -20,6 +20,9 @@ constexpr double PointCircle = 5.0;
 constexpr double PointDot = 3.0;
 // Points of one polygon of the fill down to zero at most.
 constexpr std::size_t MaxFillPoints = 4096;
+// Points of a line whose buffers are kept for the next paint at most: a decimated line has a few
+// for each pixel column.
+constexpr std::size_t MaxKeptPoints = 1 << 16;
 
 void explicitLine(const model::CurveData& data, const ScaleMap& x, const ScaleMap& y, Polyline& out)
 {
@@ -59,7 +62,10 @@ void CurveItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
 {
     if (data_.pointCount() == 0)
         return;
-    Polyline line;
+    // Kept between paints (each curve is drawn to the end before the next): a repaint allocates
+    // nothing for its line once the buffers have grown.
+    thread_local Polyline line;
+    thread_local Polyline clipped;
     if (data_.uniformX() || data_.xNeverFalls()) {
         // Explicit x that never falls is searched for each column's points like even x.
         const EvenSamples samples{data_.x0(), data_.dx(), data_.y(), data_.explicitX()};
@@ -124,9 +130,8 @@ void CurveItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
         painter.setBrush(Qt::NoBrush);
     }
     if (!inside) {
-        Polyline clipped;
         clipPolyline(line, box, clipped);
-        line = std::move(clipped);
+        std::swap(line, clipped);
     }
     const double zero = std::clamp(y.toPixel(0.0), box.top(), box.bottom());
 
@@ -199,6 +204,10 @@ void CurveItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
     }
     }
     painter.restore();
+    // A line drawn point by point may be millions long: such buffers are given back.
+    for (Polyline* kept : {&line, &clipped})
+        if (kept->points.capacity() > MaxKeptPoints)
+            *kept = Polyline{};
 }
 
 } // namespace velograph::view

@@ -128,6 +128,12 @@ public:
         }
     }
 
+    void clear()
+    {
+        for (std::vector<QLineF>& batch : batches_)
+            batch.clear();
+    }
+
 private:
     std::vector<QLineF> batches_[Levels + 1];
 };
@@ -335,8 +341,11 @@ void strokePolyline(QPainter& painter, const Polyline& line, Rasterizer rasteriz
         const double rightExtra = (extra - std::floor(extra / 2)) * device;
         const double grow = std::max(0.0, deviceWidth - 1.0) / 2 * device;
         const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
-        RectBatches spill;
-        RectBatches bars;
+        // Kept between paints: a repaint allocates nothing here once the batches have grown.
+        thread_local RectBatches spill;
+        thread_local RectBatches bars;
+        spill.clear();
+        bars.clear();
         const std::vector<QRectF>& all = line.bars;
         for (std::size_t k = 0; k < all.size(); ++k) {
             const QRectF& r = all[k];
