@@ -157,6 +157,13 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
     while (i <= last) {
         const double c = line.column(i);
         const std::size_t j = b != 0.0 ? line.columnEnd(i, last + 1, c) : last + 1;
+        // The values read at the column ends lie in memory the caches seldom hold: those of the
+        // column after next are asked for now, and arrive while these columns are worked out.
+        if (const std::size_t width = j - i; width > 4 * MinMaxPyramid::BlockSize && j + 2 * width + MinMaxPyramid::BlockSize <= n) {
+            const double* ahead = samples.y.data() + (j + 2 * width) / MinMaxPyramid::BlockSize * MinMaxPyramid::BlockSize;
+            for (std::size_t k = 0; k < MinMaxPyramid::BlockSize; k += 8)
+                __builtin_prefetch(ahead + k);
+        }
 
         if (j - i <= 4) {
             line.addRaw(i, j);
