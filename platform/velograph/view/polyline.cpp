@@ -7,6 +7,7 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -84,13 +85,28 @@ QPointF cutAt(QPointF p, QPointF q, int edge, bool atStart, const QRectF& box)
     return QPointF(std::clamp(r.x(), box.left(), box.right()), std::clamp(r.y(), box.top(), box.bottom()));
 }
 
-// Columns of whole device pixels to fill in one colour at a few levels of opacity, drawn one
-// batch per level as vertical one-pixel lines: the aliased line stroker blends them directly,
-// where filling translucent rectangles costs a round trip through the raster engine's threads.
+// Columns of whole device pixels to fill in one colour at a few levels of opacity. Into an image
+// that can be written directly they are blended as they come; elsewhere they are drawn one batch
+// per level as vertical one-pixel lines: the aliased line stroker blends them directly, where
+// filling translucent rectangles costs a round trip through the raster engine's threads.
 class RectBatches {
 public:
     static constexpr int Levels = 16;
 
+    // Starts anew in `colour`, blending straight into `direct` when it is given.
+    void start(const std::optional<DirectRaster>& direct, QColor colour)
+    {
+        for (std::vector<QLineF>& batch : batches_)
+            batch.clear();
+        direct_ = direct ? &*direct : nullptr;
+        colour_ = colour;
+        const double alpha = colour.alphaF();
+        for (int level = 1; level <= Levels; ++level) {
+            QColor c = colour;
+            c.setAlphaF(alpha * level / Levels);
+            shades_[level] = qPremultiply(c.rgba64()).toArgb32();
+        }
+    }
     // `r` spans whole device columns of width `device`; each gets its line.
     void add(const QRectF& r, double share, double device)
     {
@@ -102,24 +118,21 @@ public:
         const double last = std::max(first + 1.0, std::floor(r.right() / device + 0.5));
         for (double c = first; c < last; c += 1.0) {
             const double x = (c + 0.5) * device;
-            batches_[level].emplace_back(QPointF(x, r.top()), QPointF(x, r.bottom()));
+            if (direct_)
+                direct_->blendColumn(x, r.top(), r.bottom(), shades_[level]);
+            else
+                batches_[level].emplace_back(QPointF(x, r.top()), QPointF(x, r.bottom()));
         }
     }
-    void fill(QPainter& painter, QColor colour)
+    // Draws what was not blended as it came.
+    void finish(QPainter& painter)
     {
-        const double alpha = colour.alphaF();
-        const std::optional<DirectRaster> direct = DirectRaster::of(painter);
+        const double alpha = colour_.alphaF();
         for (int level = 1; level <= Levels; ++level) {
             if (batches_[level].empty())
                 continue;
-            QColor c = colour;
+            QColor c = colour_;
             c.setAlphaF(alpha * level / Levels);
-            if (direct) {
-                const QRgb premultiplied = qPremultiply(c.rgba64()).toArgb32();
-                for (const QLineF& l : batches_[level])
-                    direct->blendColumn(l.x1(), l.y1(), l.y2(), premultiplied);
-                continue;
-            }
             QPen pen(c, 1.0);
             pen.setCosmetic(true);  // one device pixel wide at any scale
             pen.setCapStyle(Qt::FlatCap);
@@ -128,14 +141,11 @@ public:
         }
     }
 
-    void clear()
-    {
-        for (std::vector<QLineF>& batch : batches_)
-            batch.clear();
-    }
-
 private:
     std::vector<QLineF> batches_[Levels + 1];
+    const DirectRaster* direct_ = nullptr;
+    QColor colour_;
+    std::array<QRgb, Levels + 1> shades_{};
 };
 
 // A bar that lies on whole device columns: whole rows solid, and with `coverage` >= 0 the rows
@@ -342,50 +352,50 @@ void strokePolyline(QPainter& painter, const Polyline& line, Rasterizer rasteriz
         const double grow = std::max(0.0, deviceWidth - 1.0) / 2 * device;
         const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
         // Kept between paints: a repaint allocates nothing here once the batches have grown.
+        // The spill goes under the bars: all of it first.
         thread_local RectBatches spill;
         thread_local RectBatches bars;
-        spill.clear();
-        bars.clear();
+        const std::optional<DirectRaster> direct = DirectRaster::of(painter);
+        spill.start(direct, pen.color());
+        bars.start(direct, pen.color());
         const std::vector<QRectF>& all = line.bars;
-        for (std::size_t k = 0; k < all.size(); ++k) {
+        for (std::size_t k = 0; antialiased && k < all.size(); ++k) {
             const QRectF& r = all[k];
             QRectF bar = r.adjusted(-leftExtra, -grow, rightExtra, grow);
-            if (antialiased) {
-                // Spill into a neighbour only where its own bar does not cover it anyway.
-                // The neighbour's bar, widened as this one is, covers the column spilled into.
-                auto spillInto = [&](double left, const QRectF* next) {
-                    const QRectF into(left, bar.top(), device, bar.height());
-                    if (!next) {
-                        addColumn(spill, into, device, BarSpill);
-                        return;
-                    }
-                    const QRectF grown = next->adjusted(0, -grow, 0, grow);
-                    const QRectF* neighbour = &grown;
-                    if (into.top() < neighbour->top())
-                        addColumn(spill, QRectF(into.left(), into.top(), device, std::min(into.bottom(), neighbour->top()) - into.top()), device, BarSpill);
-                    if (into.bottom() > neighbour->bottom())
-                        addColumn(spill, QRectF(into.left(), std::max(into.top(), neighbour->bottom()), device, into.bottom() - std::max(into.top(), neighbour->bottom())), device, BarSpill);
-                };
-                const bool leftAdjacent = k > 0 && std::abs(all[k - 1].left() - (r.left() - device)) < device * 0.01;
-                const bool rightAdjacent = k + 1 < all.size() && std::abs(all[k + 1].left() - (r.left() + device)) < device * 0.01;
-                const bool sided = k < line.sides.size();
-                const QRectF whole = bar;
-                if (sided) {
-                    bar = QRectF(whole.left(), line.sides[k].leftTop - grow, whole.width(), line.sides[k].leftBottom - line.sides[k].leftTop + 2 * grow);
+            // Spill into a neighbour only where its own bar does not cover it anyway.
+            // The neighbour's bar, widened as this one is, covers the column spilled into.
+            auto spillInto = [&](double left, const QRectF* next) {
+                const QRectF into(left, bar.top(), device, bar.height());
+                if (!next) {
+                    addColumn(spill, into, device, BarSpill);
+                    return;
                 }
-                spillInto(bar.left() - device, leftAdjacent ? &all[k - 1] : nullptr);
-                if (sided) {
-                    bar = QRectF(whole.left(), line.sides[k].rightTop - grow, whole.width(), line.sides[k].rightBottom - line.sides[k].rightTop + 2 * grow);
-                }
-                spillInto(bar.right(), rightAdjacent ? &all[k + 1] : nullptr);
-                bar = whole;
+                const QRectF grown = next->adjusted(0, -grow, 0, grow);
+                const QRectF* neighbour = &grown;
+                if (into.top() < neighbour->top())
+                    addColumn(spill, QRectF(into.left(), into.top(), device, std::min(into.bottom(), neighbour->top()) - into.top()), device, BarSpill);
+                if (into.bottom() > neighbour->bottom())
+                    addColumn(spill, QRectF(into.left(), std::max(into.top(), neighbour->bottom()), device, into.bottom() - std::max(into.top(), neighbour->bottom())), device, BarSpill);
+            };
+            const bool leftAdjacent = k > 0 && std::abs(all[k - 1].left() - (r.left() - device)) < device * 0.01;
+            const bool rightAdjacent = k + 1 < all.size() && std::abs(all[k + 1].left() - (r.left() + device)) < device * 0.01;
+            const bool sided = k < line.sides.size();
+            const QRectF whole = bar;
+            if (sided) {
+                bar = QRectF(whole.left(), line.sides[k].leftTop - grow, whole.width(), line.sides[k].leftBottom - line.sides[k].leftTop + 2 * grow);
             }
-            addColumn(bars, bar, device, antialiased ? 1.0 : -1.0);
+            spillInto(bar.left() - device, leftAdjacent ? &all[k - 1] : nullptr);
+            if (sided) {
+                bar = QRectF(whole.left(), line.sides[k].rightTop - grow, whole.width(), line.sides[k].rightBottom - line.sides[k].rightTop + 2 * grow);
+            }
+            spillInto(bar.right(), rightAdjacent ? &all[k + 1] : nullptr);
         }
+        for (const QRectF& r : all)
+            addColumn(bars, r.adjusted(-leftExtra, -grow, rightExtra, grow), device, antialiased ? 1.0 : -1.0);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
-        spill.fill(painter, pen.color());
-        bars.fill(painter, pen.color());
+        spill.finish(painter);
+        bars.finish(painter);
         painter.restore();
     }
     // A wide pen costs the rasterizer far more than a thin one (the stroke's outline is filled as
