@@ -36,6 +36,24 @@ void scanSlow(const double* p, std::size_t count, double& lo, double& hi, bool& 
     }
 }
 
+#if defined(__SSE2__)
+// Widens [lo, hi] by the extents the lanes hold, when their sum says every value was finite (a
+// NaN or an infinity makes it so for good, and so may finite values that overflow it); false
+// otherwise, and the values must be read one at a time.
+bool widenByLanes(__m128d l, __m128d h, __m128d sum, double& lo, double& hi)
+{
+    double sums[2], ls[2], hs[2];
+    _mm_storeu_pd(sums, sum);
+    if (!std::isfinite(sums[0]) || !std::isfinite(sums[1]))
+        return false;
+    _mm_storeu_pd(ls, l);
+    _mm_storeu_pd(hs, h);
+    lo = std::min(lo, std::min(ls[0], ls[1]));
+    hi = std::max(hi, std::max(hs[0], hs[1]));
+    return true;
+}
+#endif
+
 // Min, max and gap of a whole block. The common block holds only finite values: its min and max
 // are taken two lanes at a time, where a NaN would drop out silently, and the block's sum says
 // whether any value was not finite (a NaN or an infinity makes it so for good). Only then, or
@@ -65,19 +83,10 @@ void scanBlock(const double* p, double& lo, double& hi, bool& gap)
         s2 = _mm_add_pd(s2, c);
         s3 = _mm_add_pd(s3, d);
     }
-    const __m128d s = _mm_add_pd(_mm_add_pd(s0, s1), _mm_add_pd(s2, s3));
-    double sums[2];
-    _mm_storeu_pd(sums, s);
-    if (std::isfinite(sums[0]) && std::isfinite(sums[1])) {
-        const __m128d l = _mm_min_pd(_mm_min_pd(lo0, lo1), _mm_min_pd(lo2, lo3));
-        const __m128d h = _mm_max_pd(_mm_max_pd(hi0, hi1), _mm_max_pd(hi2, hi3));
-        double ls[2], hs[2];
-        _mm_storeu_pd(ls, l);
-        _mm_storeu_pd(hs, h);
-        lo = std::min(ls[0], ls[1]);
-        hi = std::max(hs[0], hs[1]);
+    if (widenByLanes(_mm_min_pd(_mm_min_pd(lo0, lo1), _mm_min_pd(lo2, lo3)),
+            _mm_max_pd(_mm_max_pd(hi0, hi1), _mm_max_pd(hi2, hi3)), _mm_add_pd(_mm_add_pd(s0, s1), _mm_add_pd(s2, s3)),
+            lo, hi))
         return;
-    }
 #endif
     scanSlow(p, BlockExtents::BlockSize, lo, hi, gap);
 }
@@ -96,13 +105,7 @@ void scanAny(const double* p, std::size_t count, double& lo, double& hi, bool& g
         h = _mm_max_pd(v, h);
         sum = _mm_add_pd(sum, v);
     }
-    double sums[2], ls[2], hs[2];
-    _mm_storeu_pd(sums, sum);
-    if (std::isfinite(sums[0]) && std::isfinite(sums[1])) {
-        _mm_storeu_pd(ls, l);
-        _mm_storeu_pd(hs, h);
-        lo = std::min(lo, std::min(ls[0], ls[1]));
-        hi = std::max(hi, std::max(hs[0], hs[1]));
+    if (widenByLanes(l, h, sum, lo, hi)) {
         scanSlow(p + i, count - i, lo, hi, gap);
         return;
     }
@@ -165,18 +168,10 @@ void copyBlocksStreaming(const double* from, double* to, std::size_t blocks, Blo
             s0 = _mm_add_pd(s0, a);
             s1 = _mm_add_pd(s1, c);
         }
-        double sums[2], ls[2], hs[2];
-        _mm_storeu_pd(sums, _mm_add_pd(s0, s1));
         double lo = Inf, hi = -Inf;
         bool gap = false;
-        if (std::isfinite(sums[0]) && std::isfinite(sums[1])) {
-            _mm_storeu_pd(ls, _mm_min_pd(lo0, lo1));
-            _mm_storeu_pd(hs, _mm_max_pd(hi0, hi1));
-            lo = std::min(ls[0], ls[1]);
-            hi = std::max(hs[0], hs[1]);
-        } else {
+        if (!widenByLanes(_mm_min_pd(lo0, lo1), _mm_max_pd(hi0, hi1), _mm_add_pd(s0, s1), lo, hi))
             scanSlow(p, BlockExtents::BlockSize, lo, hi, gap);
-        }
         out[b] = BlockExtent{lo, hi, gap};
     }
     _mm_sfence();
