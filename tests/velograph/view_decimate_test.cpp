@@ -318,7 +318,8 @@ TEST(Decimation, BarsWrittenIntoTheImageMatchTheRasterEngine)
     const EvenSamples s{0.0, 1.0, v};
     MinMaxPyramid pyramid;
     pyramid.build(v);
-    {
+    // Translucent bars and opaque ones, which are written without a blend.
+    for (const int alpha : {200, 255}) {
         const double ratio = 1.0;
         const QRectF area(10, 10, 280, 130);
         const ScaleMap x(0, double(v.size() - 1), area.left(), area.right());
@@ -332,7 +333,7 @@ TEST(Decimation, BarsWrittenIntoTheImageMatchTheRasterEngine)
         auto draw = [&](QPainter& p) {
             p.setRenderHint(QPainter::Antialiasing, true);
             p.setClipRect(area);
-            p.setPen(QPen(QColor(255, 255, 0, 200), 1.0));
+            p.setPen(QPen(QColor(255, 255, 0, alpha), 1.0));
             strokePolyline(p, bars);
         };
         auto blank = [&] {
@@ -356,7 +357,7 @@ TEST(Decimation, BarsWrittenIntoTheImageMatchTheRasterEngine)
             QPainter p(&engine);
             recording.play(&p);
         }
-        EXPECT_EQ(differingFraction(direct, engine, 1), 0.0);
+        EXPECT_EQ(differingFraction(direct, engine, 1), 0.0) << "alpha " << alpha;
         EXPECT_NE(direct, blank());
     }
 }
