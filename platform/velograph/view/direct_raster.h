@@ -34,8 +34,11 @@ public:
     // major axis, so that a joint is drawn once. Points that are not finite break the line.
     void blendLine(const QPointF* points, std::size_t count, QRgb premultiplied) const;
 
+    // A colour's shades at every coverage, for the line's pixels.
+    struct Ink;
+
 private:
-    void blendSegment(double x0, double y0, double x1, double y1, QRgb premultiplied) const;
+    void blendSegment(double x0, double y0, double x1, double y1, const Ink& ink) const;
 
     QRgb* bits_ = nullptr;     // the image's pixels, rows `stride_` pixels apart
     qsizetype stride_ = 0;

@@ -17,10 +17,11 @@ namespace {
 // across a 16k-pixel image drifts from the true line by less than a millionth of a pixel.
 constexpr int FractionBits = 32;
 constexpr double Unit = double(std::int64_t(1) << FractionBits);
+} // namespace
 
 // The colour at each coverage (0..255) premultiplied, with what it leaves of the pixel under
 // it: worked out once per colour, a blend is then one multiply of the pixel.
-struct Ink {
+struct DirectRaster::Ink {
     QRgb colour = 0;
     bool made = false;
     std::array<QRgb, 256> shade{};
@@ -53,6 +54,9 @@ struct Ink {
         return ink;
     }
 };
+
+namespace {
+using Ink = DirectRaster::Ink;
 
 inline void blendPixel(QRgb* p, const Ink& ink, unsigned coverage)
 {
@@ -104,20 +108,20 @@ void DirectRaster::blendLine(const QPointF* points, std::size_t count, QRgb prem
 {
     if (count < 2 || qAlpha(premultiplied) == 0)
         return;
+    const Ink& ink = Ink::of(premultiplied);
     double x0 = points[0].x() * scale_ + dx_;
     double y0 = points[0].y() * scale_ + dy_;
     for (std::size_t i = 1; i < count; ++i) {
         const double x1 = points[i].x() * scale_ + dx_;
         const double y1 = points[i].y() * scale_ + dy_;
-        blendSegment(x0, y0, x1, y1, premultiplied);
+        blendSegment(x0, y0, x1, y1, ink);
         x0 = x1;
         y0 = y1;
     }
 }
 
-void DirectRaster::blendSegment(double x0, double y0, double x1, double y1, QRgb premultiplied) const
+void DirectRaster::blendSegment(double x0, double y0, double x1, double y1, const Ink& ink) const
 {
-    const Ink& ink = Ink::of(premultiplied);
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
         return;
     const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);

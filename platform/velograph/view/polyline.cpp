@@ -339,6 +339,8 @@ void strokePolyline(QPainter& painter, const Polyline& line, Rasterizer rasteriz
     const double ratio = pixelRatioOf(painter);
     const QPen pen = painter.pen();
     const double deviceWidth = pen.isCosmetic() ? std::max(1.0, pen.widthF()) : pen.widthF() * ratio;
+    // The image the bars, and the thin lines where they may, are written into directly.
+    const std::optional<DirectRaster> target = DirectRaster::of(painter);
     if (!line.bars.empty()) {
         // Bars are whole device columns filled without antialiasing, at a fraction of what the
         // antialiased rasterizer charges for the same pixels; a share of the colour in the
@@ -355,9 +357,8 @@ void strokePolyline(QPainter& painter, const Polyline& line, Rasterizer rasteriz
         // The spill goes under the bars: all of it first.
         thread_local RectBatches spill;
         thread_local RectBatches bars;
-        const std::optional<DirectRaster> direct = DirectRaster::of(painter);
-        spill.start(direct, pen.color());
-        bars.start(direct, pen.color());
+        spill.start(target, pen.color());
+        bars.start(target, pen.color());
         const std::vector<QRectF>& all = line.bars;
         for (std::size_t k = 0; antialiased && k < all.size(); ++k) {
             const QRectF& r = all[k];
@@ -398,14 +399,14 @@ void strokePolyline(QPainter& painter, const Polyline& line, Rasterizer rasteriz
         bars.finish(painter);
         painter.restore();
     }
+    // Thin antialiased lines in one plain colour go straight into the image where they can.
+    const bool thinDirect = rasterizer == Rasterizer::Direct && painter.testRenderHint(QPainter::Antialiasing)
+        && pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && deviceWidth >= 1.0 - 1e-9
+        && deviceWidth <= MaxStrandWidth;
+    const std::optional<DirectRaster> direct = thinDirect ? target : std::nullopt;
+    const QRgb colour = qPremultiply(pen.color().rgba64()).toArgb32();
     // A wide pen costs the rasterizer far more than a thin one (the stroke's outline is filled as
     // one shape): up to four device pixels, the line is drawn as thin strands side by side.
-    // Thin antialiased lines in one plain colour go straight into the image where they can.
-    std::optional<DirectRaster> direct;
-    if (rasterizer == Rasterizer::Direct && painter.testRenderHint(QPainter::Antialiasing) && pen.style() == Qt::SolidLine
-        && pen.brush().style() == Qt::SolidPattern && deviceWidth >= 1.0 - 1e-9 && deviceWidth <= MaxStrandWidth)
-        direct = DirectRaster::of(painter);
-    const QRgb colour = qPremultiply(pen.color().rgba64()).toArgb32();
     if (deviceWidth > 1.0 && deviceWidth <= MaxStrandWidth) {
         strokeStrands(painter, direct, colour, line, deviceWidth, ratio);
         painter.setPen(pen);
