@@ -8,9 +8,12 @@
 #include <QImage>
 #include <QPainter>
 
-#include <cmath>
+#include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace velograph::test {
 
@@ -44,6 +47,29 @@ inline QImage paintPlot(view::PlotRenderer& renderer, const model::Plot& plot, Q
     QPainter p(&image);
     renderer.paint(p, plot, QSizeF(size), palette, view::Measurement{});
     return image;
+}
+
+// A named change to a fixture, for a table of changes that must each show.
+template <class Fixture>
+struct Change {
+    const char* what;
+    std::function<void(Fixture&)> apply;
+};
+
+// Applies the changes to `f` one after another, with one renderer that keeps its pictures
+// throughout: after each it paints as a fresh renderer does (`f.expectSameAsFresh`), and
+// something that shows has changed.
+template <class Fixture>
+void expectEachChangeShowsAsFresh(Fixture& f, const std::vector<Change<Fixture>>& changes)
+{
+    view::PlotRenderer keeping;
+    f.expectSameAsFresh(keeping, "start");
+    for (const Change<Fixture>& c : changes) {
+        const QImage before = f.paint(keeping);
+        c.apply(f);
+        f.expectSameAsFresh(keeping, c.what);
+        EXPECT_NE(difference(f.paint(keeping), before), "") << c.what << " changed nothing that shows";
+    }
 }
 
 } // namespace velograph::test

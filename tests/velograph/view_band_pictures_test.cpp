@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,11 +67,7 @@ struct BandedPlot {
 
 TEST(BandPictures, KeptBandsLookAsFreshOnesAfterEveryChangeThatMovesOrRecoloursThem)
 {
-    struct Change {
-        const char* what;
-        std::function<void(BandedPlot&)> apply;
-    };
-    const std::vector<Change> changes{
+    const std::vector<test::Change<BandedPlot>> changes{
         {"new limit points", [](BandedPlot& b) {
              std::vector<double> x{0, 5, 20}, y{8, 2, 9};
              b.plotUpper->data().setPoints(model::SpanSamples(x), model::SpanSamples(y));
@@ -86,14 +81,7 @@ TEST(BandPictures, KeptBandsLookAsFreshOnesAfterEveryChangeThatMovesOrRecoloursT
         {"main switch on again", [](BandedPlot& b) { b.plot.mainSwitch().setOn(true); }},
     };
     BandedPlot b;
-    view::PlotRenderer keeping;
-    b.expectSameAsFresh(keeping, "start");
-    for (const Change& c : changes) {
-        const QImage before = b.paint(keeping);
-        c.apply(b);
-        b.expectSameAsFresh(keeping, c.what);
-        EXPECT_NE(difference(b.paint(keeping), before), "") << c.what << " changed nothing that shows";
-    }
+    test::expectEachChangeShowsAsFresh(b, changes);
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,11 +78,7 @@ TEST(FrameCache, KeptFrameLooksAsAFreshOneAfterNewData)
 
 TEST(FrameCache, EveryChangeOfTheFrameShows)
 {
-    struct Change {
-        const char* what;
-        std::function<void(FramedPlot&)> apply;
-    };
-    const std::vector<Change> changes{
+    const std::vector<test::Change<FramedPlot>> changes{
         {"title text", [](FramedPlot& f) { f.plot.texts().item(0).setText("Another title"); }},
         {"label font size", [](FramedPlot& f) { f.plot.texts().item(4).setPointSize(14); f.relayout(); }},
         {"label format", [](FramedPlot& f) { f.plot.axis(AxisId::Y).setFormat("%x|%X"); }},
@@ -100,14 +95,7 @@ TEST(FrameCache, EveryChangeOfTheFrameShows)
         {"device pixel ratio", [](FramedPlot& f) { f.ratio = 2.0; }},
     };
     FramedPlot f;
-    view::PlotRenderer keeping;
-    f.expectSameAsFresh(keeping, "start");
-    for (const Change& c : changes) {
-        const QImage before = f.paint(keeping);
-        c.apply(f);
-        f.expectSameAsFresh(keeping, c.what);
-        EXPECT_NE(difference(f.paint(keeping), before), "") << c.what << " changed nothing that shows";
-    }
+    test::expectEachChangeShowsAsFresh(f, changes);
 }
 
 } // namespace
