@@ -21,6 +21,23 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr std::size_t ChunkBlocks = 64;
 // From this many values (8 MB) on, a copy goes past the caches.
 constexpr std::size_t StreamingValues = std::size_t(1) << 20;
+// Blocks ahead (4 KB) that a long pass asks the memory for: the processor's own prefetcher stops
+// at each 4 KB page, and would start every page's stream only at its first miss.
+constexpr std::size_t PrefetchBlocks = 8;
+
+// Asks for block b + PrefetchBlocks of `blocks` blocks at `values`, when there is one.
+inline void prefetchAhead(const double* values, std::size_t b, std::size_t blocks)
+{
+#if defined(__SSE2__)
+    if (b + PrefetchBlocks >= blocks)
+        return;
+    const char* ahead = reinterpret_cast<const char*>(values + (b + PrefetchBlocks) * BlockExtents::BlockSize);
+    for (std::size_t line = 0; line < BlockExtents::BlockSize * sizeof(double); line += 64)
+        _mm_prefetch(ahead + line, _MM_HINT_T0);
+#else
+    (void)values, (void)b, (void)blocks;
+#endif
+}
 
 // Min, max and gap of values[0, count), one value at a time.
 void scanSlow(const double* p, std::size_t count, double& lo, double& hi, bool& gap)
@@ -151,6 +168,7 @@ __attribute__((target("avx2"))) void scanBlockAvx2(const double* p, double& lo, 
 void copyBlocksStreaming(const double* from, double* to, std::size_t blocks, BlockExtent* out)
 {
     for (std::size_t b = 0; b < blocks; ++b) {
+        prefetchAhead(from, b, blocks);
         const double* p = from + b * BlockExtents::BlockSize;
         double* q = to + b * BlockExtents::BlockSize;
         __m128d lo0 = _mm_set1_pd(Inf), lo1 = lo0;
@@ -186,6 +204,7 @@ void scanWhole(const double* p, std::size_t blocks, BlockExtent* out)
     constexpr bool avx2 = false;
 #endif
     for (std::size_t b = 0; b < blocks; ++b) {
+        prefetchAhead(p, b, blocks);
         double lo = Inf, hi = -Inf;
         bool gap = false;
 #if defined(VELO_EXTENTS_AVX2)
