@@ -557,3 +557,25 @@ TEST(PlotWidget, AHiddenWidgetIsLaidOutForItsSizeWhenRendered)
     EXPECT_LT(a.left + a.width, 400);
     EXPECT_LT(a.top + a.height, 300);
 }
+
+// Inside a parent, the widget paints through an offset that only the device knows of: the frame
+// it keeps between paints must still land where the frame drawn afresh does.
+TEST(PlotWidget, AKeptFrameLandsWhereTheWidgetSitsInItsParent)
+{
+    QWidget parent;
+    parent.resize(420, 320);
+    view::PlotWidget widget(&parent);
+    widget.setGeometry(7, 5, 400, 300);
+    widget.plot()->axis(AxisId::X).setRange({0, 100});
+    widget.plot()->axis(AxisId::Y).setRange({-50, 50});
+    widget.plot()->curves().add("c", 0, 50, model::SpanSamples(std::vector<double>{-40, 40, 0}));
+    auto render = [&] {
+        QImage image(parent.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        parent.render(&image);
+        return image.copy(widget.geometry());
+    };
+    const QImage fresh = render();
+    for (int paint = 2; paint <= 3; ++paint)
+        EXPECT_EQ(render(), fresh) << "paint " << paint;
+}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace velograph::view {
 
@@ -45,6 +46,7 @@ std::optional<DirectRaster> DirectRaster::of(QPainter& painter)
     out.dx_ = t.dx();
     out.dy_ = t.dy();
     out.clip_ = image->rect();
+    out.format_ = image->format();
     if (painter.hasClipping()) {
         const QRegion clip = painter.clipRegion();
         if (clip.rectCount() != 1)
@@ -76,6 +78,21 @@ void DirectRaster::blendColumn(double x, double top, double bottom, QRgb premult
         for (int row = first; row < last; ++row, p += stride_)
             *p = premultiplied + byteMul(*p, keep);
     }
+}
+
+bool DirectRaster::copyRows(const QImage& picture, std::span<const int> sourceRows) const
+{
+    const QRect target(int(std::lround(dx_)), int(std::lround(dy_)), picture.width(), picture.height());
+    if (picture.format() != format_ || picture.devicePixelRatio() != scale_ || !clip_.contains(target)
+        || sourceRows.size() != std::size_t(picture.height()))
+        return false;
+    const std::size_t bytes = std::size_t(picture.width()) * sizeof(QRgb);
+    QRgb* to = bits_ + qsizetype(target.top()) * stride_ + target.left();
+    for (const int row : sourceRows) {
+        std::memcpy(to, picture.constScanLine(row), bytes);
+        to += stride_;
+    }
+    return true;
 }
 
 } // namespace velograph::view

@@ -4,6 +4,7 @@
 // as one blended span per pixel: the dense columns of a large curve and the line of a small one
 // are tens of thousands of them, and written here they cost what their pixels cost.
 
+#include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <QRect>
@@ -11,6 +12,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 
 namespace velograph::view {
 
@@ -34,6 +36,12 @@ public:
     // major axis, so that a joint is drawn once. Points that are not finite break the line.
     void blendLine(const QPointF* points, std::size_t count, QRgb premultiplied) const;
 
+    // Writes `picture` (device pixels, at the painter's pixel ratio) with its top left corner on
+    // the logical origin, each row r taken from its row sourceRows[r], as drawing it with the
+    // source composition does. Writes nothing and returns false when the picture's format or
+    // ratio is not the image's, or it does not lie whole inside the clip.
+    bool copyRows(const QImage& picture, std::span<const int> sourceRows) const;
+
     // A colour's shades at every coverage, for the line's pixels.
     struct Ink;
 
@@ -46,6 +54,7 @@ private:
     double dx_ = 0.0;
     double dy_ = 0.0;
     QRect clip_;  // device pixels
+    QImage::Format format_ = QImage::Format_Invalid;
 };
 
 // x·a/255 on each byte of a pixel, rounded as the raster engine rounds it.

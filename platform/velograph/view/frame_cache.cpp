@@ -1,6 +1,33 @@
 #include "frame_cache.h"
 
+#include <QHashFunctions>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
 namespace velograph::view {
+
+std::vector<int> firstEqualRows(const QImage& image)
+{
+    const std::size_t bytes = std::size_t(image.width()) * std::size_t(image.depth() / 8);
+    std::vector<int> first(std::size_t(std::max(0, image.height())));
+    std::unordered_multimap<std::size_t, int> rowsByHash;
+    for (int r = 0; r < image.height(); ++r) {
+        const uchar* row = image.constScanLine(r);
+        const std::size_t hash = qHashBits(row, bytes);
+        first[std::size_t(r)] = r;
+        const auto [from, to] = rowsByHash.equal_range(hash);
+        for (auto it = from; it != to; ++it)
+            if (std::memcmp(image.constScanLine(it->second), row, bytes) == 0) {
+                first[std::size_t(r)] = it->second;
+                break;
+            }
+        if (first[std::size_t(r)] == r)
+            rowsByHash.emplace(hash, r);
+    }
+    return first;
+}
 
 void FrameCache::remake(const FrameKey& key)
 {
@@ -10,6 +37,7 @@ void FrameCache::remake(const FrameKey& key)
         image = QImage(key.devicePixels, key.format);
     image.setDevicePixelRatio(key.pixelRatio);
     picture_.ticks.clear();
+    picture_.sourceRows.clear();
     key_ = key;
     valid_ = !image.isNull();
 }

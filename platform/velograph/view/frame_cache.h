@@ -33,7 +33,14 @@ struct FrameKey {
 struct FramePicture {
     QImage image;
     std::vector<QLineF> ticks;
+    // For each row of the image, the first row of equal pixels. Most rows of a frame repeat
+    // others (the plot area between grid lines, the margins between labels), so a copy that
+    // reads only the rows that differ costs little more than its writes.
+    std::vector<int> sourceRows;
 };
+
+// For each row of `image`, the first row with the same pixels.
+std::vector<int> firstEqualRows(const QImage& image);
 
 class FrameCache {
 public:
@@ -51,8 +58,10 @@ public:
             return nullptr;
         }
         remake(key);
-        if (valid_)
+        if (valid_) {
             paint(picture_);
+            picture_.sourceRows = firstEqualRows(picture_.image);
+        }
         return valid_ ? &picture_ : nullptr;
     }
     void clear()

@@ -3,6 +3,7 @@
 #include "axis_item.h"
 #include "color_resolution.h"
 #include "curve_item.h"
+#include "direct_raster.h"
 #include "fonts.h"
 #include "frame_cache.h"
 #include "limit_item.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace velograph::view {
 
@@ -374,10 +376,13 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
     painter.save();
     painter.setClipRect(QRectF(QPointF(0, 0), size), Qt::IntersectClip);
     if (cached) {
-        painter.save();
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPointF(0, 0), picture->image);
-        painter.restore();
+        const std::optional<DirectRaster> direct = DirectRaster::of(painter);
+        if (!direct || !direct->copyRows(picture->image, picture->sourceRows)) {
+            painter.save();
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QPointF(0, 0), picture->image);
+            painter.restore();
+        }
     }
     const Frame frame = cached ? Frame{} : frameFor(plot, area.width(), area.height(), &keptLabels_);
     if (!cached)
