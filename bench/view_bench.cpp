@@ -304,10 +304,15 @@ BENCHMARK(Line_Direct)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void Floor_Read(benchmark::State& state)
 {
+    // Each cache line asked for 4 KB ahead, as a long scan of the control's does: the
+    // processor's own prefetcher stops at every page.
+    constexpr std::size_t Ahead = 512;
     const std::vector<double> y = noisySine(std::size_t(state.range(0)));
     for (auto _ : state) {
         double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
         for (std::size_t i = 0; i + 4 <= y.size(); i += 4) {
+            if (i % 8 == 0 && i + Ahead < y.size())
+                __builtin_prefetch(y.data() + i + Ahead);
             s0 += y[i];
             s1 += y[i + 1];
             s2 += y[i + 2];
