@@ -172,8 +172,8 @@ TEST(Storage, PointsThatDoNotFitInMemoryAreTheModelsErrorAndChangeNothing)
 
 // The extents of each block of y, which a view's pyramid takes instead of reading y again, are
 // those of the values as they are: after a copy in chunks (sizes around the block and the chunk;
-// the largest is copied past the caches) and after taking a caller's vector, with gaps,
-// infinities and huge values among them.
+// the largest is copied past the caches, in parts at once on a machine of several processors)
+// and after taking a caller's vector, with gaps, infinities and huge values among them.
 TEST(BlockExtents, FollowEveryNewArray)
 {
     const double inf = std::numeric_limits<double>::infinity();

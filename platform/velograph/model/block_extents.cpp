@@ -1,5 +1,7 @@
 #include "block_extents.h"
 
+#include "parallel_parts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -21,6 +23,8 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr std::size_t ChunkBlocks = 64;
 // From this many values (8 MB) on, a copy goes past the caches.
 constexpr std::size_t StreamingValues = std::size_t(1) << 20;
+// Values that a part of a long pass is given at least (2 MB): fewer are not worth a thread.
+constexpr std::size_t PartValues = std::size_t(1) << 18;
 // Blocks ahead (4 KB) that a long pass asks the memory for: the processor's own prefetcher stops
 // at each 4 KB page, and would start every page's stream only at its first miss.
 constexpr std::size_t PrefetchBlocks = 8;
@@ -216,6 +220,18 @@ void scanWhole(const double* p, std::size_t blocks, BlockExtent* out)
         out[b] = BlockExtent{lo, hi, gap};
     }
 }
+// Runs pass(first, count) over blocks [0, blocks) in a few parts at once when there are many.
+template <class Pass>
+void forEachPart(std::size_t blocks, Pass pass)
+{
+    const std::size_t parts = blocks * BlockExtents::BlockSize >= StreamingValues
+        ? partsFor(blocks, PartValues / BlockExtents::BlockSize) : 1;
+    const std::size_t each = (blocks + parts - 1) / parts;
+    runParts(parts, [&](std::size_t k) {
+        const std::size_t first = std::min(blocks, k * each);
+        pass(first, std::min(blocks, first + each) - first);
+    });
+}
 } // namespace
 
 void BlockExtents::scan(std::span<const double> values, std::span<BlockExtent> out)
@@ -243,7 +259,9 @@ void BlockExtents::copy(const Samples& from, std::span<double> to)
     const double* values = from.contiguous();
     if (values && to.size() >= StreamingValues && reinterpret_cast<std::uintptr_t>(to.data()) % 16 == 0) {
         const std::size_t whole = to.size() / BlockSize;
-        copyBlocksStreaming(values, to.data(), whole, blocks_.data());
+        forEachPart(whole, [&](std::size_t first, std::size_t count) {
+            copyBlocksStreaming(values + first * BlockSize, to.data() + first * BlockSize, count, blocks_.data() + first);
+        });
         const std::size_t done = whole * BlockSize;
         if (done < to.size()) {
             std::copy(values + done, values + to.size(), to.data() + done);
@@ -263,7 +281,11 @@ void BlockExtents::copy(const Samples& from, std::span<double> to)
 void BlockExtents::take(std::span<const double> values)
 {
     blocks_.resize(blockCount(values.size()));
-    scan(values, blocks_);
+    const std::size_t whole = values.size() / BlockSize;
+    forEachPart(whole, [&](std::size_t first, std::size_t count) {
+        scanWhole(values.data() + first * BlockSize, count, blocks_.data() + first);
+    });
+    scan(values.subspan(whole * BlockSize), std::span(blocks_).subspan(whole));
 }
 
 } // namespace velograph::model
