@@ -30,7 +30,7 @@ constexpr std::size_t PartValues = std::size_t(1) << 18;
 constexpr std::size_t PrefetchBlocks = 8;
 
 // Asks for block b + PrefetchBlocks of `blocks` blocks at `values`, when there is one.
-inline void prefetchAhead(const double* values, std::size_t b, std::size_t blocks)
+void prefetchAhead(const double* values, std::size_t b, std::size_t blocks)
 {
 #if defined(__SSE2__)
     if (b + PrefetchBlocks >= blocks)
@@ -220,6 +220,7 @@ void scanWhole(const double* p, std::size_t blocks, BlockExtent* out)
         out[b] = BlockExtent{lo, hi, gap};
     }
 }
+
 // Runs pass(first, count) over blocks [0, blocks) in a few parts at once when there are many.
 template <class Pass>
 void forEachPart(std::size_t blocks, Pass pass)
