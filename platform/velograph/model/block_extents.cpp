@@ -32,15 +32,11 @@ constexpr std::size_t PrefetchBlocks = 8;
 // Asks for block b + PrefetchBlocks of `blocks` blocks at `values`, when there is one.
 void prefetchAhead(const double* values, std::size_t b, std::size_t blocks)
 {
-#if defined(__SSE2__)
     if (b + PrefetchBlocks >= blocks)
         return;
-    const char* ahead = reinterpret_cast<const char*>(values + (b + PrefetchBlocks) * BlockExtents::BlockSize);
-    for (std::size_t line = 0; line < BlockExtents::BlockSize * sizeof(double); line += 64)
-        _mm_prefetch(ahead + line, _MM_HINT_T0);
-#else
-    (void)values, (void)b, (void)blocks;
-#endif
+    const double* ahead = values + (b + PrefetchBlocks) * BlockExtents::BlockSize;
+    for (std::size_t k = 0; k < BlockExtents::BlockSize; k += 8)  // one cache line of 8 values
+        __builtin_prefetch(ahead + k);
 }
 
 // Min, max and gap of values[0, count), one value at a time.

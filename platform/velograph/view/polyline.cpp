@@ -100,12 +100,8 @@ public:
             batch.clear();
         direct_ = direct ? &*direct : nullptr;
         colour_ = colour;
-        const double alpha = colour.alphaF();
-        for (int level = 1; level <= Levels; ++level) {
-            QColor c = colour;
-            c.setAlphaF(alpha * level / Levels);
-            shades_[level] = qPremultiply(c.rgba64()).toArgb32();
-        }
+        for (int level = 1; level <= Levels; ++level)
+            shades_[level] = qPremultiply(shadeAt(level).rgba64()).toArgb32();
     }
     // `r` spans whole device columns of width `device`; each gets its line.
     void add(const QRectF& r, double share, double device)
@@ -127,13 +123,10 @@ public:
     // Draws what was not blended as it came.
     void finish(QPainter& painter)
     {
-        const double alpha = colour_.alphaF();
         for (int level = 1; level <= Levels; ++level) {
             if (batches_[level].empty())
                 continue;
-            QColor c = colour_;
-            c.setAlphaF(alpha * level / Levels);
-            QPen pen(c, 1.0);
+            QPen pen(shadeAt(level), 1.0);
             pen.setCosmetic(true);  // one device pixel wide at any scale
             pen.setCapStyle(Qt::FlatCap);
             painter.setPen(pen);
@@ -142,6 +135,14 @@ public:
     }
 
 private:
+    // The colour at opacity level `level` of Levels.
+    QColor shadeAt(int level) const
+    {
+        QColor c = colour_;
+        c.setAlphaF(colour_.alphaF() * level / Levels);
+        return c;
+    }
+
     std::vector<QLineF> batches_[Levels + 1];
     const DirectRaster* direct_ = nullptr;
     QColor colour_;
