@@ -1,14 +1,16 @@
 // The side-by-side cases with QCustomPlot: a graph of the same noisy sine at the same size with
-// antialiasing. QCustomPlot keeps a key with every value (16 bytes a point; it has no uniform x),
-// so its figures are for explicit keys. Its new data goes through its fastest path: values written
-// in place into the graph's own container. Built into view_bench with Debian's Qt 6 build, and on
+// antialiasing, on a shown widget, so that a replot includes its final copy onto the widget.
+// QCustomPlot keeps a key with every value (16 bytes a point; it has no uniform x), so its
+// figures are for explicit keys. It runs at its fastest documented settings: adaptive sampling,
+// fast polylines (without them a 2 px pen takes about 30 times as long), and new data written in
+// place into the graph's own container. Built into view_bench with Debian's Qt 6 build, and on
 // its own with the Qt 5 build (names then end in Qt5).
+#include "user_cases.h"
 #include "view_bench_common.h"
 
 #include <qcustomplot.h>
 
 #include <QApplication>
-#include <QResizeEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -28,12 +30,8 @@ struct PeerPlot {
 
     explicit PeerPlot(std::size_t count, double pen = 1.0) : n(count)
     {
-        // A hidden widget's resize() delivers no resize event, and the plot would paint at its
-        // initial 640 × 480: the event is sent by hand.
-        const QSize old = plot.size();
-        plot.resize(velobench::Width, velobench::Height);
-        QResizeEvent resized(plot.size(), old);
-        QApplication::sendEvent(&plot, &resized);
+        velobench::cases::showOffscreen(plot);
+        plot.setPlottingHint(QCP::phFastPolylines, true);
         graph = plot.addGraph();
         graph->setPen(QPen(QColor(255, 255, 0), pen));
         graph->setAntialiased(true);
@@ -77,7 +75,7 @@ struct PeerPlot {
         for (auto _ : state) {
             plot.xAxis->setRange(wide ? first - 0.01 * (last - first) : first, last);
             wide = !wide;
-            plot.replot();
+            plot.replot(QCustomPlot::rpImmediateRefresh);
         }
     }
 };
@@ -112,7 +110,7 @@ void NewData_QCustomPlot(benchmark::State& state)
     for (auto _ : state) {
         p.setValues(flip ? first : other);
         flip = !flip;
-        p.plot.replot();
+        p.plot.replot(QCustomPlot::rpImmediateRefresh);
     }
 }
 BENCHMARK(NewData_QCustomPlot)->Name("NewData_QCustomPlot" VELO_PEER_SUFFIX)->Apply(velobench::sizes);

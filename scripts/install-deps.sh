@@ -4,6 +4,8 @@
 #
 #   scripts/install-deps.sh        everything: build, tests, benchmarks, fuzzing
 #   scripts/install-deps.sh run    only what building and opening a program needs
+#   scripts/install-deps.sh peers  everything, and the peer plotting libraries the benchmarks
+#                                  compare with (bench/side_by_side.py)
 set -euo pipefail
 
 run_packages=(
@@ -21,8 +23,14 @@ test_packages=(
   qt6-tools-dev                                     # Qt Designer's plugin interface: the control's Designer plugin
 )
 
+peer_packages=(
+  libqcustomplot-dev libqcustomplot2.1-qt6 qtbase5-dev  # QCustomPlot, its Qt 5 and Qt 6 builds
+  libqwt-qt5-dev                                    # Qwt
+)
+
 packages=("${run_packages[@]}")
 [ "${1:-all}" = run ] || packages+=("${test_packages[@]}")
+[ "${1:-all}" != peers ] || packages+=("${peer_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

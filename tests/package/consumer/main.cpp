@@ -1,5 +1,7 @@
 // A plot with a curve and a limit in a Qt window, through the installed library alone; with
-// "--check" it paints the plot offscreen, reads it back through the typed proxies and exits.
+// "--check" it paints the plot offscreen, reads it back through the typed proxies, compares the
+// library's version with the headers' and exits.
+#include <velograph/version.h>
 #include <velograph/view/plot_widget.h>
 #include <shell/velograph_proxy.h>
 
@@ -37,6 +39,8 @@ int main(int argc, char** argv)
         for (int px = 0; px < image.width(); ++px)
             if (const QColor c = image.pixelColor(px, py); c.red() > 200 && c.green() > 200 && c.blue() < 80)
                 ++yellow;
-    std::printf("curves %d, within limits %d, curve pixels %d\n", proxy.CurveList().Count(), within ? 1 : 0, yellow);
-    return proxy.CurveList().Count() == 1 && !within && yellow > 200 ? 0 : 1;
+    const bool sameVersion = std::strcmp(velograph::version(), VELOGRAPH_VERSION_STR) == 0;
+    std::printf("curves %d, within limits %d, curve pixels %d, library %s, headers %s\n", proxy.CurveList().Count(),
+        within ? 1 : 0, yellow, velograph::version(), VELOGRAPH_VERSION_STR);
+    return proxy.CurveList().Count() == 1 && !within && yellow > 200 && sameVersion ? 0 : 1;
 }
