@@ -365,6 +365,7 @@ TEST(Render, BandsTakeTheirUpperLimitsLevelAmongCurvesAndLimits)
     for (const Case& c : {
              Case{"lower level under a higher band", -50, 50, 50, true, false, true},
              Case{"equal levels, band created later", -50, -50, -50, true, true, true},
+             Case{"equal levels, the plot's band created later", 50, 50, 50, true, false, true},
              Case{"equal levels, curve created later", 50, 50, 50, false, false, false},
              Case{"the upper limit's level counts", 0, 10, -10, false, false, true},
              Case{"the upper limit's level counts, lower", 0, -10, 10, true, true, false},
