@@ -396,6 +396,46 @@ TEST(Render, BandsTakeTheirUpperLimitsLevelAmongCurvesAndLimits)
     }
 }
 
+TEST(Render, TheBandLiesUnderBothLimitLinesWhicheverWasCreatedFirst)
+{
+    struct Line {
+        const char* what;
+        double y;
+        int kind;
+        std::uint32_t colour;
+        // The channel the line's own colour lights.
+        int own(const QColor& c) const { return colour == Red ? c.red() : c.blue(); }
+    };
+    const Line upper{"upper", 8, 1, Red};
+    const Line lower{"lower", 2, 2, Blue};
+    for (bool upperFirst : {true, false}) {
+        SCOPED_TRACE(upperFirst ? "upper limit created first" : "lower limit created first");
+        Fixture f;
+        f.plot.mainSwitch().setOn(true);
+        f.plot.colors().item(5).set(Green);
+        for (const Line* l : upperFirst ? std::vector{&upper, &lower} : std::vector{&lower, &upper})
+            f.limit(f.plot.limits(), {0, 10}, {l->y, l->y}, l->kind)->data().color().set(l->colour);
+        f.render();
+        for (const Line* l : {&upper, &lower}) {
+            SCOPED_TRACE(l->what);
+            // Across the plot area, the line's lit pixels near its row: none takes the band's green.
+            const int row = int(std::floor(f.at(0, l->y).y()));
+            int lit = 0, tinted = 0;
+            for (int column = int(std::ceil(f.at(0.2, 0).x())); column <= int(std::floor(f.at(9.8, 0).x())); ++column) {
+                for (int r = row - 1; r <= row + 1; ++r) {
+                    const QColor c = f.image.pixelColor(column, r);
+                    if (l->own(c) < 120)
+                        continue;
+                    ++lit;
+                    tinted += c.green() > 10;
+                }
+            }
+            EXPECT_GT(lit, 100) << "the line was not found";
+            EXPECT_EQ(tinted, 0) << "of " << lit << " lit pixels";
+        }
+    }
+}
+
 TEST(Render, LimitNameShowsAtItsRightEndUnlessSwitchedOff)
 {
     auto lit = [](Fixture& f) {
