@@ -29,7 +29,8 @@ function(velo_add_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest)
   velo_target_options(${T_NAME})
   # Discovery runs when the tests run, not at build time, with the tests' own environment.
-  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST
+  # A parameterised test keeps the name its suite's generator gives, without its value's dump.
+  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${T_LABELS}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

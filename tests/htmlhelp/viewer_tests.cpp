@@ -328,6 +328,29 @@ TEST(HelpViewer, APageNeverOpensALocalFile)
     std::filesystem::remove(file);
 }
 
+// QTextBrowser takes a page that begins "<qt type=detail>" for a What's This text, but only
+// while it is on the screen: the page is reached here by a link from one already shown.
+TEST(HelpViewer, APageThatBeginsAsAWhatsThisTextIsShownAsAPage)
+{
+    const Markers markers;
+    const std::vector<std::string> pages{
+        "<html><head><title>Crafted</title></head><body><a href=\"p1.htm\">next</a></body></html>",
+        "<qt type=detail><img src=\"" + markers.path("marker.png") + "\"><title>Crafted</title>detail</qt>",
+    };
+    const std::string file = helpFileOf("velo_whats_this.chm", pages);
+    showAndPaint(file, 1);
+    ASSERT_TRUE(viewer()->isVisible());
+    clickLink(browser(), QStringLiteral("next"));
+    QApplication::processEvents();
+    (void)viewer()->grab();
+    EXPECT_TRUE(browser()->source().path().endsWith(QLatin1String("p1.htm"))) << browser()->source().toString().toStdString();
+    EXPECT_EQ(markers.touches(), 0) << "a marker file was opened";
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && QLatin1String(w->metaObject()->className()) == QLatin1String("QWhatsThat"))
+            << "a What's This window opened";
+    std::filesystem::remove(file);
+}
+
 TEST(HelpViewer, AHelpFileThatIsNotARegularFileGivesZeroAtOnce)
 {
     const Markers markers;

@@ -1,77 +1,44 @@
-// Maskwatch's layout rule: the row of widgets flush right along the top, the plot below it,
-// unrounded and as a user's window rounds it to whole pixels.
+// Maskwatch's layout rule as the window shows it: the row of widgets flush right along the top,
+// each 100 twips left of the one to its right and a tenth of the window high, the plot below the
+// row over 99% of the width; unrounded and as a user's window rounds places to whole pixels.
 
 #include "maskwatch/form1.h"
 
-#include "forms/user_input.h"
-#include "program_test.h"
+#include "window_layout.h"
 
 namespace maskwatch_test {
 namespace {
 
-using testsupport::expectGeometry;
+using forms::Rounding;
 
-class MaskwatchLayout : public testsupport::ProgramTest<Form1> {
-protected:
-    Form1& open(forms::Rounding rounding) { return ProgramTest::open({.plot = testsupport::Plot::Real, .rounding = rounding}); }
-};
+class MaskwatchLayout : public testsupport::LayoutTest<Form1> {};
 
-TEST_F(MaskwatchLayout, TheDesignTableHoldsEachWidgetsCaptionPlaceSizeAndTabOrder)
+TEST_F(MaskwatchLayout, EachWidgetLiesWhereTheRuleSaysAtEverySize)
 {
-    using forms::WidgetKind;
-    testsupport::expectDesign(open(forms::Rounding::Exact), "Maskwatch", 8430, 4275, {
-        {"Velograph1", WidgetKind::Host, "", {120, 960, 8295, 3255}, 4},
-        {"Command1", WidgetKind::CommandButton, "Stop", {6480, 0, 855, 375}, 2},
-        {"Check1", WidgetKind::CheckBox, "Floating mask", {3960, 120, 1335, 195}, 1},
-        {"HelpButton", WidgetKind::CommandButton, "Help", {5520, 0, 855, 375}, 0},
-        {"Label1", WidgetKind::Label, "Verdict=?", {7560, 0, 855, 255}, 3},
-    });
-}
-
-TEST_F(MaskwatchLayout, OpeningSizeUnrounded)
-{
-    Form1& f = open(forms::Rounding::Exact);
-    expectGeometry(f.Label1, {7575, 0, 855, 427.5f});
-    expectGeometry(f.Command1, {6620, 0, 855, 427.5f});
-    expectGeometry(f.HelpButton, {5665, 0, 855, 427.5f});
-    expectGeometry(f.Check1, {4230, 0, 1335, 195});
-    expectGeometry(f.Velograph1, {42.15f, 527.5f, 8345.7f, 3747.5f});
-}
-
-TEST_F(MaskwatchLayout, OpeningSizeRoundedToPixelsCarriesIntoLaterSteps)
-{
-    // 15 twips a pixel: the command button's 427.5 becomes 29 pixels, 435 twips, and the
-    // label, the help button and the plot's top follow the rounded value.
-    Form1& f = open(forms::Rounding::Pixels);
-    expectGeometry(f.Label1, {7575, 0, 855, 435});
-    expectGeometry(f.Command1, {6615, 0, 855, 435});
-    expectGeometry(f.HelpButton, {5655, 0, 855, 435});
-    expectGeometry(f.Check1, {4215, 0, 1335, 195});
-    expectGeometry(f.Velograph1, {45, 540, 8340, 3735});
-}
-
-TEST_F(MaskwatchLayout, AWindowWithoutWidthOrHeightOrMinimisedMovesNothing)
-{
-    Form1& f = open(forms::Rounding::Exact);
-    testsupport::expectNothingMovesWithoutSize(f, 6000, 3000, [&f] {
-        expectGeometry(f.Label1, {5145, 0, 855, 300});
-        expectGeometry(f.Command1, {4190, 0, 855, 300});
-        expectGeometry(f.HelpButton, {3235, 0, 855, 300});
-        expectGeometry(f.Check1, {1800, 0, 1335, 195});
-        expectGeometry(f.Velograph1, {30, 400, 5940, 2600});
-    });
-}
-
-TEST_F(MaskwatchLayout, NarrowWindowsGiveNegativeLeftsAndLowOnesAPlotOfNoHeight)
-{
-    Form1& f = open(forms::Rounding::Exact);
-    forms::user::resize(f, 2000, 100);
-    EXPECT_FLOAT_EQ(f.Label1.Left(), 1145);
-    EXPECT_FLOAT_EQ(f.Command1.Left(), 190);
-    EXPECT_FLOAT_EQ(f.HelpButton.Left(), -765);
-    EXPECT_FLOAT_EQ(f.Check1.Left(), -2200);
-    EXPECT_FLOAT_EQ(f.Velograph1.Top(), 110);
-    EXPECT_FLOAT_EQ(f.Velograph1.Height(), 0);
+    expectLayouts("Maskwatch", {"HelpButton", "Check1", "Command1", "Label1", "Velograph1"},
+        [](Form1& f) {
+            return std::vector<const forms::Control*>{&f.Label1, &f.Command1, &f.HelpButton, &f.Check1, &f.Velograph1};
+        },
+        {
+            // 8430 × 4275: the row 427.5 high, the plot from 527.5 down over 8345.7 from 42.15.
+            {"as it opens", Rounding::Exact, 0, 0,
+                {{7575, 0, 855, 427.5f}, {6620, 0, 855, 427.5f}, {5665, 0, 855, 427.5f}, {4230, 0, 1335, 195},
+                    {42.15f, 527.5f, 8345.7f, 3747.5f}}},
+            // 15 twips a pixel: the button's 427.5 becomes 29 pixels, 435 twips, and the label, the
+            // Help button and the plot's top follow the rounded value; each left to the left of
+            // the label is rounded from the one before.
+            {"as it opens, in pixels", Rounding::Pixels, 0, 0,
+                {{7575, 0, 855, 435}, {6615, 0, 855, 435}, {5655, 0, 855, 435}, {4215, 0, 1335, 195},
+                    {45, 540, 8340, 3735}}},
+            {"smaller", Rounding::Exact, 6000, 3000,
+                {{5145, 0, 855, 300}, {4190, 0, 855, 300}, {3235, 0, 855, 300}, {1800, 0, 1335, 195},
+                    {30, 400, 5940, 2600}},
+                true},
+            // Narrower than the row: lefts below zero; lower than the row: a plot of no height.
+            {"narrow and low", Rounding::Exact, 2000, 100,
+                {{1145, 0, 855, 10}, {190, 0, 855, 10}, {-765, 0, 855, 10}, {-2200, 0, 1335, 195},
+                    {10, 110, 1980, 0}}},
+        });
 }
 
 } // namespace

@@ -41,21 +41,6 @@ struct Geometry {
 // Checks a widget's place and size as it reads them back, naming the widget on a difference.
 void expectGeometry(const forms::Control& widget, Geometry expected);
 
-// One widget of a design table as a test expects it.
-struct DesignedWidget {
-    std::string name;
-    forms::WidgetKind kind;
-    std::string caption;
-    Geometry geometry;
-    int tabOrder;
-};
-
-// Checks the window's designed caption and inner size, and each widget's kind, caption, place,
-// size and tab order as designed, against a table; then that the keyboard focus runs through the
-// window's widgets in that tab order.
-void expectDesign(forms::Form& form, const std::string& caption, float innerWidth, float innerHeight,
-    const std::vector<DesignedWidget>& widgets);
-
 // The layout rule's guard against a window without size: lays the window out at width × height,
 // then gives its inner area no width, then no height, then minimises and restores it, and runs
 // `expectLaidOut` after each step to check that every widget is where that first layout put it.

@@ -80,6 +80,14 @@ ObjectRef objectOf(const test::Control& c, const std::string& name)
 
 class Members : public ::testing::TestWithParam<Row> {};
 
+// A row's test name as CTest lists it: the object, the member number and the kind, then the
+// row's place in its table, which tells rows of the same member apart.
+std::string rowName(const ::testing::TestParamInfo<Row>& info)
+{
+    return std::string(info.param.object) + "_" + std::to_string(info.param.member) + "_"
+        + std::string(kindName(info.param.kind)) + "_" + std::to_string(info.index);
+}
+
 TEST_P(Members, ReturnTheirResultOrRaiseTheControlsError)
 {
     const Row& row = GetParam();
@@ -109,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Velograph, Members, ::testing::Values(
     Row{"Velograph", 7, Get, {}, "error: Velograph.#7: member 7 not found"},
     Row{"Velograph", 8, Put, {I4(1)}, "error: Velograph.CurveList: cannot put: the member supports get"},
     Row{"Velograph", 8, Get, {I4(1)}, "error: Velograph.CurveList: takes 0 arguments, not 1"},
-    Row{"Options", 1, Get, {}, "Object Switch"}));
+    Row{"Options", 1, Get, {}, "Object Switch"}), rowName);
 
 INSTANTIATE_TEST_SUITE_P(CurveList, Members, ::testing::Values(
     Row{"CurveList", 1, Get, {}, "I4 1"},
@@ -141,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(CurveList, Members, ::testing::Values(
         "error: CurveList.Add: dx nan is not a finite number"},
     Row{"CurveList", 10, Call, {I4(1), 0.0, 1.0, doubles(three), I4(-1)},
         "error: CurveList.Add: name must be a String, not I4"},
-    Row{"CurveList", 10, Call, {"d", 0.0, 1.0, doubles(three)}, "error: CurveList.Add: takes 5 arguments, not 4"}));
+    Row{"CurveList", 10, Call, {"d", 0.0, 1.0, doubles(three)}, "error: CurveList.Add: takes 5 arguments, not 4"}), rowName);
 
 INSTANTIATE_TEST_SUITE_P(Curve, Members, ::testing::Values(
     Row{"Curve", 1, Get, {}, "Object CurveData"},
@@ -150,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Curve, Members, ::testing::Values(
     Row{"Curve", 2, Put, {true}, "error: Curve.WithinLimits: cannot put: the member supports get and call"},
     Row{"Curve", 3, Get, {}, "Object LimitList"},
     Row{"CurveLimits", 1, Get, {}, "I4 0"},
-    Row{"CurveLimits", 2, Get, {I4(0)}, "error: LimitList.Item: index 0 is out of range: the list is empty"}));
+    Row{"CurveLimits", 2, Get, {I4(0)}, "error: LimitList.Item: index 0 is out of range: the list is empty"}), rowName);
 
 INSTANTIATE_TEST_SUITE_P(CurveData, Members, ::testing::Values(
     Row{"CurveData", 1, Get, {}, "Object ColorSetting"},
@@ -183,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(CurveData, Members, ::testing::Values(
         "error: CurveData.CopyY: out is an array lent for reading only; pass it by reference"},
     Row{"CurveData", 40, Call, {I4(0), I4(1), 1.0},
         "error: CurveData.CopyY: out must be an array of doubles passed by reference, not R8"},
-    Row{"CurveData", 32, Call, {}, "error: CurveData.#32: member 32 not found"}));
+    Row{"CurveData", 32, Call, {}, "error: CurveData.#32: member 32 not found"}), rowName);
 
 INSTANTIATE_TEST_SUITE_P(Limits, Members, ::testing::Values(
     Row{"LimitList", 1, Get, {}, "I4 2"},
@@ -211,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, Members, ::testing::Values(
     Row{"LimitData", 31, Call, {0.0, -0.5, doubles(two), I4(-1)},
         "error: CurveData.SetData: dx -0.5 is negative: a limit's x must not decrease"},
     Row{"LimitData", 31, Call, {0.0, 0.5, variants(withNaN), I4(-1)},
-        "error: CurveData.SetData: y[1] nan is not a finite number"}));
+        "error: CurveData.SetData: y[1] nan is not a finite number"}), rowName);
 
 INSTANTIATE_TEST_SUITE_P(Axes, Members, ::testing::Values(
     Row{"Axes", 1, Get, {}, "Object Switch"},
@@ -231,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Axes, Members, ::testing::Values(
     Row{"BitmapMode", 1, Get, {}, "Boolean false"},
     Row{"BitmapMode", 1, Put, {I2(1)}, "Empty"},
     Row{"BitmapMode", 1, Put, {"on"}, "error: Switch.On: on must be a Boolean or a number, not String"},
-    Row{"MainSwitch", 1, Put, {true}, "Empty"}));
+    Row{"MainSwitch", 1, Put, {true}, "Empty"}), rowName);
 
 INSTANTIATE_TEST_SUITE_P(Markers, Members, ::testing::Values(
     Row{"MarkerList", 1, Get, {}, "I4 1"},
@@ -248,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Markers, Members, ::testing::Values(
     Row{"Arrow", 4, Put, {I2(1)}, "Empty"},
     Row{"Arrow", 4, Put, {-1.0}, "error: Arrow.Length: length -1 is negative"},
     Row{"Arrow", 5, Put, {0.75}, "Empty"},
-    Row{"Arrow", 6, Put, {true}, "Empty"}));
+    Row{"Arrow", 6, Put, {true}, "Empty"}), rowName);
 
 INSTANTIATE_TEST_SUITE_P(TextsColoursPicturesTicker, Members, ::testing::Values(
     Row{"TextList", 4, Get, {I4(12)}, "Object TextItem"},
@@ -270,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(TextsColoursPicturesTicker, Members, ::testing::Values(
     Row{"Ticker", 1, Put, {I2(500)}, "Empty"},
     Row{"Ticker", 1, Put, {I2(0)}, "error: Ticker.Interval: interval 0 ms is out of range 1..32767"},
     Row{"Ticker", 1, Put, {I4(40000)}, "error: Ticker.Interval: interval 40000 does not fit a 16-bit integer"},
-    Row{"Ticker", 2, Put, {true}, "Empty"}));
+    Row{"Ticker", 2, Put, {true}, "Empty"}), rowName);
 // clang-format on
 
 } // namespace

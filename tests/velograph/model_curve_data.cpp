@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Copy,
         CopyCase{"FirstAtTheEnd", 20, 20, 5, 20, 0},
         CopyCase{"NoPoints", 0, 0, 5, 5, 0},
         CopyCase{"DestinationSmallerThanCount", 20, 2, 10, 3, 3},
-        CopyCase{"EmptyDestination", 20, 0, 10, 0, 0}));
+        CopyCase{"EmptyDestination", 20, 0, 10, 0, 0}),
+    ::testing::PrintToStringParamName());
 
 TEST(CopyErrors, FirstBeyondThePointCount)
 {

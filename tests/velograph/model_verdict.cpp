@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Verdict,
         VerdictCase{"InfinitePointFails", Polyline{{0, 10}, {-10, -10}}, LimitKind::Lower, 0, 0, 1,
             {0, -std::numeric_limits<double>::infinity()}, {1}},
         VerdictCase{"OffsetShiftsTheLimit", flat10, LimitKind::Upper, -2, 0, 1, {8, 8.5}, {1}},
-        VerdictCase{"OnePointLimitJudgesOnlyItsX", Polyline{{3}, {0}}, LimitKind::Upper, 0, 0, 1, {5, 5, 5, 1, 5}, {3}}));
+        VerdictCase{"OnePointLimitJudgesOnlyItsX", Polyline{{3}, {0}}, LimitKind::Upper, 0, 0, 1, {5, 5, 5, 1, 5}, {3}}),
+    ::testing::PrintToStringParamName());
 
 TEST(VerdictLists, OnlyActiveLimitsJudge)
 {

@@ -48,15 +48,19 @@ TEST_F(View, MapsPixelsOfThePlotAreaToTheAxisRanges)
         EXPECT_NEAR(plot.valueToPixel(AxisId::X, plot.pixelToValue(AxisId::X, p)), p, 1e-9);
 }
 
-TEST_F(View, AnAxisWithEqualEndsStillMaps)
+TEST_F(View, AnAxisWithEqualEndsIsWidenedByHalfAUnitOrAPartInABillion)
 {
-    plot.axis(AxisId::X).setRange({3, 3});
-    const double a = plot.pixelToValue(AxisId::X, 50);
-    const double b = plot.pixelToValue(AxisId::X, 450);
-    EXPECT_TRUE(std::isfinite(a) && std::isfinite(b));
-    EXPECT_LT(a, 3);
-    EXPECT_GT(b, 3);
-    EXPECT_NEAR(plot.valueToPixel(AxisId::X, 3), 250, 1e-9);
+    struct Case {
+        double ends;
+        Range shown;
+    };
+    for (const Case& c : {Case{0, {-0.5, 0.5}}, Case{3, {2.5, 3.5}}, Case{-4e9, {-4e9 - 4, -4e9 + 4}}}) {
+        plot.axis(AxisId::X).setRange({c.ends, c.ends});
+        EXPECT_EQ(x(), c.shown) << c.ends;
+        EXPECT_DOUBLE_EQ(plot.pixelToValue(AxisId::X, 50), c.shown.min) << c.ends;
+        EXPECT_DOUBLE_EQ(plot.pixelToValue(AxisId::X, 450), c.shown.max) << c.ends;
+        EXPECT_NEAR(plot.valueToPixel(AxisId::X, c.ends), 250, 1e-9) << c.ends;
+    }
 }
 
 // Ranges whose ends differ by so little that the span halves to nothing, or nearly.

@@ -50,7 +50,7 @@ struct Picture {
     bool darkAt(QPointF p) const { return colourAt(p).lightness() < 20; }
 };
 
-Picture draw(int direction, double angle, bool tangent, double ratio)
+Picture draw(int direction, double angle, bool tangent, double ratio, const view::ScaleMap& y = Y)
 {
     model::MarkerList markers(std::make_shared<model::Context>());
     model::Arrow& arrow = markers.add(5, 5, 0x00FF0000, 12)->arrow();
@@ -63,7 +63,7 @@ Picture draw(int direction, double angle, bool tangent, double ratio)
     p.image.fill(Qt::black);
     QPainter painter(&p.image);
     const QPalette palette;
-    view::MarkerLayer(markers, palette, QColor(0, 0, 0)).draw(painter, X, Y, QRectF(0, 0, 200, 200));
+    view::MarkerLayer(markers, palette, QColor(0, 0, 0)).draw(painter, X, y, QRectF(0, 0, 200, 200));
     painter.end();
     if (const char* dir = std::getenv("VELO_DUMP"))
         p.image.save(QString("%1/arrow_%2_%3_%4_%5.png").arg(dir).arg(direction).arg(angle).arg(tangent).arg(ratio));
@@ -130,5 +130,21 @@ TEST(Arrow, HeadSitsWhereAngleAndLengthPutItAtEveryAngle)
                 }
             }
         }
+    }
+}
+
+TEST(Arrow, ItsLengthIsInUnitsOfTheXAxisAlongEitherAxis)
+{
+    // A unit of Y drawn half as long as a unit of X: the arrow is as long up as across.
+    const view::ScaleMap squashedY(-5, 15, 200, 0);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(testing::Message() << "angle " << k << "/2 pi");
+        const double angle = k * std::numbers::pi / 2;
+        const Picture p = draw(0, angle, false, 1.0, squashedY);
+        const QPointF u(std::cos(angle), -std::sin(angle));
+        const QPointF centre = view::pixelCentre(Corner, 1.0);
+        EXPECT_GT(p.blueAt(centre + u * (Far - 2.5)), 0.5) << "shorter than its length";
+        for (double d = Far + 1; d <= Far + 4; d += 0.5)
+            EXPECT_LT(p.blueAt(centre + u * d), 0.1) << "blue " << d - Far << " beyond the far end";
     }
 }
