@@ -122,6 +122,23 @@ TEST(RoundTrips, WhatIsPutReadsBack)
     EXPECT_EQ(call(marker, 1, Kind::Get).r8(), 7);
 }
 
+// A number put into a Boolean member is true when it is not zero, whatever its sign: −1 is how
+// 16-bit Booleans commonly write true.
+TEST(RoundTrips, EveryNonZeroNumberPutIntoASwitchReadsBackTrue)
+{
+    const test::Control c;
+    const ObjectRef mainSwitch = get(c.control, {3, 1});
+    for (const int n : {-1, 1, 2, 0}) {
+        for (const Variant& v : {Variant(static_cast<std::int16_t>(n)), Variant(std::int32_t{n}), Variant(double(n))}) {
+            SCOPED_TRACE(std::string(typeName(v.type())) + " " + std::to_string(n));
+            const bool expected = n != 0;
+            call(mainSwitch, 1, Kind::Put, {!expected});
+            call(mainSwitch, 1, Kind::Put, {v});
+            EXPECT_EQ(call(mainSwitch, 1, Kind::Get).boolean(), expected);
+        }
+    }
+}
+
 TEST(Changes, EveryChangeThroughTheObjectModelIsReported)
 {
     const test::Control c;
