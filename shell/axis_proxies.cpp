@@ -4,7 +4,7 @@ namespace shell {
 
 double Axis::PixelToValue(I4& pixel) const
 {
-    constexpr members::Member m = member("PixelToValue");
+    constexpr velograph::dispatch::Member m = member("PixelToValue");
     velograph::Variant p(pixel.value);
     const velograph::Variant result = call(m, velograph::Variant::ref(p));
     pixel.value = asI4(p, m);

@@ -9,7 +9,7 @@
 namespace shell {
 
 class VELOGRAPH_EXPORT Axis : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Axis, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::Axis, name); }
 
 public:
     using Proxy::Proxy;
@@ -27,7 +27,7 @@ public:
 };
 
 class VELOGRAPH_EXPORT Axes : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Axes, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::Axes, name); }
 
 public:
     using Proxy::Proxy;
@@ -41,7 +41,7 @@ public:
     void Rescale() const { call(member("Rescale")); }
 
 private:
-    shell::Axis axis(const members::Member& m) const { return shell::Axis{asObject(get(m), m)}; }
+    shell::Axis axis(const velograph::dispatch::Member& m) const { return shell::Axis{asObject(get(m), m)}; }
 };
 
 } // namespace shell

@@ -4,7 +4,7 @@ namespace shell {
 
 void BitmapList::Add(std::string_view name, std::string_view file, double& x, double& y, double& sx, double& sy) const
 {
-    constexpr members::Member m = member("Add");
+    constexpr velograph::dispatch::Member m = member("Add");
     velograph::Variant vx(x), vy(y), vsx(sx), vsy(sy);
     call(m, name, file, velograph::Variant::ref(vx), velograph::Variant::ref(vy), velograph::Variant::ref(vsx),
         velograph::Variant::ref(vsy));

@@ -8,7 +8,7 @@
 namespace shell {
 
 class VELOGRAPH_EXPORT BitmapList : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::BitmapList, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::BitmapList, name); }
 
 public:
     using Proxy::Proxy;

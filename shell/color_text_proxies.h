@@ -6,7 +6,7 @@
 namespace shell {
 
 class ColorSetting : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::ColorSetting, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::ColorSetting, name); }
 
 public:
     using Proxy::Proxy;
@@ -17,7 +17,7 @@ public:
 };
 
 class ColorList : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::ColorList, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::ColorList, name); }
 
 public:
     using Proxy::Proxy;
@@ -29,7 +29,7 @@ public:
 };
 
 class TextItem : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::TextItem, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::TextItem, name); }
 
 public:
     using Proxy::Proxy;
@@ -41,7 +41,7 @@ public:
 };
 
 class TextList : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::TextList, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::TextList, name); }
 
 public:
     using Proxy::Proxy;

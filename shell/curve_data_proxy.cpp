@@ -2,7 +2,7 @@
 
 namespace shell {
 
-void CurveData::copy(const members::Member& m, I4 first, I4& count, std::span<double> out) const
+void CurveData::copy(const velograph::dispatch::Member& m, I4 first, I4& count, std::span<double> out) const
 {
     velograph::Variant n(count.value);
     velograph::Variant array = velograph::Variant::writableArray(out);

@@ -11,7 +11,7 @@
 namespace shell {
 
 class VELOGRAPH_EXPORT CurveData : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::CurveData, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::CurveData, name); }
 
 public:
     using Proxy::Proxy;
@@ -39,7 +39,7 @@ public:
     void CopyY(I4 first, I4& count, std::span<double> out) const { copy(member("CopyY"), first, count, out); }
 
 private:
-    void copy(const members::Member& m, I4 first, I4& count, std::span<double> out) const;
+    void copy(const velograph::dispatch::Member& m, I4 first, I4& count, std::span<double> out) const;
 };
 
 } // namespace shell

@@ -8,7 +8,7 @@
 namespace shell {
 
 class Curve : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Curve, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::Curve, name); }
 
 public:
     using Proxy::Proxy;
@@ -24,7 +24,7 @@ public:
 };
 
 class CurveList : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::CurveList, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::CurveList, name); }
 
 public:
     using Proxy::Proxy;

@@ -7,7 +7,7 @@
 namespace shell {
 
 class Limit : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Limit, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::Limit, name); }
 
 public:
     using Proxy::Proxy;
@@ -18,7 +18,7 @@ public:
 };
 
 class LimitList : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::LimitList, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::LimitList, name); }
 
 public:
     using Proxy::Proxy;

@@ -6,7 +6,7 @@
 namespace shell {
 
 class Arrow : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Arrow, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::Arrow, name); }
 
 public:
     using Proxy::Proxy;
@@ -22,7 +22,7 @@ public:
 };
 
 class Marker : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Marker, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::Marker, name); }
 
 public:
     using Proxy::Proxy;
@@ -33,7 +33,7 @@ public:
 };
 
 class MarkerList : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::MarkerList, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::MarkerList, name); }
 
 public:
     using Proxy::Proxy;

@@ -6,7 +6,7 @@
 namespace shell {
 
 class Switch : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Switch, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::Switch, name); }
 
 public:
     using Proxy::Proxy;
@@ -18,7 +18,7 @@ public:
 };
 
 class Options : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Options, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::Options, name); }
 
 public:
     using Proxy::Proxy;

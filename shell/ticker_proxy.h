@@ -6,7 +6,7 @@
 namespace shell {
 
 class Ticker : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Ticker, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::Ticker, name); }
 
 public:
     using Proxy::Proxy;

@@ -1,6 +1,6 @@
 #pragma once
 // The plot control as the programs speak to it: Velograph1.CurveList().Add(...). Every call
-// crosses Object::invoke with the member numbers of shell/member_table.h and exactly the
+// crosses Object::invoke with the member numbers of velograph/dispatch/members.h and exactly the
 // argument types the caller gives.
 
 #include "shell/axis_proxies.h"
@@ -16,7 +16,7 @@
 namespace shell {
 
 class Velograph : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Velograph, name); }
+    static consteval velograph::dispatch::Member member(std::string_view name) { return velograph::dispatch::find(velograph::dispatch::members::Velograph, name); }
 
 public:
     using Proxy::Proxy;
@@ -33,7 +33,7 @@ public:
     shell::Ticker Ticker() const { return shell::Ticker{sub(member("Ticker"))}; }
 
 private:
-    velograph::ObjectRef sub(const members::Member& m) const { return asObject(get(m), m); }
+    velograph::ObjectRef sub(const velograph::dispatch::Member& m) const { return asObject(get(m), m); }
 };
 
 } // namespace shell
