@@ -1,8 +1,8 @@
 #pragma once
 // The axes and each axis, in the object model.
 
-#include "table_object.h"
 #include "settings_objects.h"
+#include "table_object.h"
 
 #include "velograph/model/plot.h"
 

@@ -6,9 +6,9 @@
 #include "curve_objects.h"
 #include "limit_objects.h"
 #include "marker_objects.h"
-#include "table_object.h"
 #include "picture_objects.h"
 #include "settings_objects.h"
+#include "table_object.h"
 #include "text_objects.h"
 
 #include "velograph/model/plot.h"
