@@ -1,7 +1,7 @@
 // What a program's statement costs through the typed proxies on the real control, and whether
 // it allocates: the pointer-tracking lookup and the per-tick data update.
 
-#include "shell/velograph_proxy.h"
+#include "shell/proxies.h"
 #include "velograph/dispatch/control.h"
 #include "velograph/model/plot.h"
 

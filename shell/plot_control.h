@@ -5,8 +5,7 @@
 // program through the window's gate, one handler at a time.
 
 #include "forms/host.h"
-#include "shell/plot_events.h"
-#include "shell/velograph_proxy.h"
+#include "shell/proxies.h"
 
 namespace shell {
 

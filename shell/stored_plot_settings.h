@@ -3,11 +3,10 @@
 // it, before the window's Load handler runs: the text items with their fonts, and the ranges and
 // tick-label formats of the three axes. The five windows store the same settings.
 
-#include "velograph/export.h"
 #include "velograph/model/plot_settings.h"
 
 namespace shell {
 
-VELOGRAPH_EXPORT const velograph::model::PlotSettings& storedPlotSettings();
+const velograph::model::PlotSettings& storedPlotSettings();
 
 } // namespace shell

@@ -1,6 +1,6 @@
 #include "test_window.h"
 
-#include "forms/user_input.h"
+#include "user_input.h"
 
 #include <gtest/gtest.h>
 

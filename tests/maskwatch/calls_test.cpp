@@ -4,7 +4,7 @@
 
 #include "maskwatch/form1.h"
 
-#include "forms/user_input.h"
+#include "user_input.h"
 #include "program_test.h"
 
 namespace maskwatch_test {

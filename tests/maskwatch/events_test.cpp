@@ -3,7 +3,7 @@
 
 #include "maskwatch/form1.h"
 
-#include "forms/user_input.h"
+#include "user_input.h"
 #include "program_test.h"
 #include "shell/plot_binding.h"
 

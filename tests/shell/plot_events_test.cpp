@@ -1,7 +1,7 @@
 // The event slots unpack the control's arguments and write by-reference results back.
 
 #include "raise_event.h"
-#include "shell/plot_events.h"
+#include "shell/proxies.h"
 #include "velograph/dispatch/error.h"
 
 #include <gtest/gtest.h>

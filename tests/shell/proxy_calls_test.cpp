@@ -3,7 +3,7 @@
 
 #include "call_table.h"
 #include "recording_object.h"
-#include "shell/velograph_proxy.h"
+#include "shell/proxies.h"
 
 #include <gtest/gtest.h>
 

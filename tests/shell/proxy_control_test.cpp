@@ -2,7 +2,7 @@
 // with the kind of use the control answers and the argument types it takes, and lands in the
 // plot as meant.
 
-#include "shell/velograph_proxy.h"
+#include "shell/proxies.h"
 #include "velograph/dispatch/control.h"
 #include "velograph/dispatch/error.h"
 #include "velograph/model/plot.h"

@@ -2,7 +2,7 @@
 // wrapped, and an answer of another type an error that names the object and member.
 
 #include "recording_object.h"
-#include "shell/velograph_proxy.h"
+#include "shell/proxies.h"
 #include "velograph/dispatch/error.h"
 
 #include <gtest/gtest.h>

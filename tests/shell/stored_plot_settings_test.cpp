@@ -1,8 +1,8 @@
 // A new control made with the stored settings reports them: the texts through the object
 // model, fonts, ranges and formats from the plot they were applied to.
 
+#include "shell/proxies.h"
 #include "shell/stored_plot_settings.h"
-#include "shell/velograph_proxy.h"
 #include "velograph/dispatch/control.h"
 #include "velograph/model/plot.h"
 

@@ -1,7 +1,7 @@
 #include "program_test.h"
 
 #include "forms/form.h"
-#include "forms/user_input.h"
+#include "user_input.h"
 #include "velograph/view/plot_widget.h"
 
 namespace testsupport {

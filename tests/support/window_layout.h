@@ -16,7 +16,7 @@
 #include "forms/control.h"
 #include "forms/form.h"
 #include "forms/twips.h"
-#include "forms/user_input.h"
+#include "user_input.h"
 
 #include <gtest/gtest.h>
 

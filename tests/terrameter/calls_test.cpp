@@ -3,7 +3,7 @@
 
 #include "terrameter_test.h"
 
-#include "forms/user_input.h"
+#include "user_input.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "capitals.h"
 #include "terrameter_test.h"
 
-#include "forms/user_input.h"
+#include "user_input.h"
 #include "velograph/view/plot_widget.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 
 #include "vector/form1.h"
 
-#include "forms/user_input.h"
+#include "user_input.h"
 #include "program_test.h"
 
 #include <cmath>

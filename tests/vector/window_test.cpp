@@ -3,7 +3,7 @@
 
 #include "vector/form1.h"
 
-#include "forms/user_input.h"
+#include "user_input.h"
 #include "program_test.h"
 #include "velograph/view/plot_widget.h"
 

@@ -3,9 +3,14 @@
 
 #include "dispatch_fixtures.h"
 
+#include "velograph/dispatch/error.h"
+#include "velograph/dispatch/members.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <map>
 
 namespace velograph::dispatch {
 namespace {
@@ -20,6 +25,58 @@ std::vector<double> copyY(const ObjectRef& data, std::size_t n)
     call(data, 40, Kind::Call, {std::int32_t{0}, Variant::ref(count), Variant::writableArray(out)});
     out.resize(static_cast<std::size_t>(count.i4()));
     return out;
+}
+
+// The tables name the type of object each member hands out (the recording stand-in of the
+// programs' tests makes objects of that type): walks every member that a get reaches, from the
+// control down, and checks each result against its row. A number a table lacks is an error on
+// every object.
+TEST(Tables, EveryMemberHandsOutWhatItsRowNames)
+{
+    const test::Control c;
+    std::map<std::string, ObjectRef> reached{{"Velograph", c.control}};
+    std::vector<ObjectRef> toVisit{c.control};
+    while (!toVisit.empty()) {
+        const ObjectRef object = toVisit.back();
+        toVisit.pop_back();
+        const std::string type(object->typeName());
+        const std::span<const Member> table = members::tableOf(type);
+        ASSERT_FALSE(table.empty()) << "no table for " << type;
+        EXPECT_THROW(call(object, 0, Kind::Get), Error) << type;
+        for (const Member& row : table) {
+            if ((row.uses & Gets) == 0 || row.arguments > 1)
+                continue;
+            SCOPED_TRACE(type + "." + std::string(row.name));
+            Variant result;
+            try {
+                // The fixture's lists all have an item 0.
+                result = call(object, row.number, Kind::Get, std::vector<Variant>(row.arguments, std::int32_t{0}));
+            } catch (const Error&) {
+                EXPECT_TRUE(row.returns.empty()) << "a member that hands out objects must answer index 0";
+                continue;
+            }
+            if (row.returns.empty()) {
+                EXPECT_NE(result.type(), VarType::Object);
+                continue;
+            }
+            ASSERT_EQ(result.type(), VarType::Object);
+            EXPECT_EQ(result.object()->typeName(), row.returns);
+            if (reached.emplace(row.returns, result.object()).second)
+                toVisit.push_back(result.object());
+        }
+    }
+    EXPECT_EQ(reached.size(), std::size(members::all));
+
+    const std::vector<double> xy = {0, 1};
+    const Variant added[] = {
+        call(get(c.control, 8), 10, Kind::Call, {"d", 0.0, 1.0, std::span<const double>(xy), std::int32_t{-1}}),
+        call(get(c.control, 9), 6, Kind::Call, {"e", std::span<const double>(xy), std::span<const double>(xy),
+            std::int32_t{-1}, std::int32_t{1}, true, true}),
+        call(get(c.control, 11), 4, Kind::Call, {1.0, 1.0, std::int32_t{0}, std::int32_t{1}}),
+    };
+    EXPECT_EQ(added[0].object()->typeName(), find(members::CurveList, "Add").returns);
+    EXPECT_EQ(added[1].object()->typeName(), find(members::LimitList, "Add").returns);
+    EXPECT_EQ(added[2].object()->typeName(), find(members::MarkerList, "Add").returns);
 }
 
 TEST(Handles, EverySubObjectIsMadeOnceAndReturnedEveryTime)
@@ -120,6 +177,23 @@ TEST(RoundTrips, WhatIsPutReadsBack)
     const ObjectRef marker = call(get(c.control, 11), 3, Kind::Get, {std::int32_t{0}}).object();
     call(marker, 1, Kind::Put, {std::int16_t{7}});
     EXPECT_EQ(call(marker, 1, Kind::Get).r8(), 7);
+}
+
+// A number put into a Boolean member is true when it is not zero, whatever its sign: −1 is how
+// 16-bit Booleans commonly write true.
+TEST(RoundTrips, EveryNonZeroNumberPutIntoASwitchReadsBackTrue)
+{
+    const test::Control c;
+    const ObjectRef mainSwitch = get(c.control, {3, 1});
+    for (const int n : {-1, 1, 2, 0}) {
+        for (const Variant& v : {Variant(static_cast<std::int16_t>(n)), Variant(std::int32_t{n}), Variant(double(n))}) {
+            SCOPED_TRACE(std::string(typeName(v.type())) + " " + std::to_string(n));
+            const bool expected = n != 0;
+            call(mainSwitch, 1, Kind::Put, {!expected});
+            call(mainSwitch, 1, Kind::Put, {v});
+            EXPECT_EQ(call(mainSwitch, 1, Kind::Get).boolean(), expected);
+        }
+    }
 }
 
 TEST(Changes, EveryChangeThroughTheObjectModelIsReported)

@@ -6,41 +6,41 @@ namespace {
 
 using model::AxisId;
 
-const Member<AxisObject> axisMembers[] = {
-    {2, "Minimum", Puts, 0, [](AxisObject& self, const Args& args, Kind) -> Variant {
+constexpr Handler<AxisObject> axisHandlers[] = {
+    {"Minimum", [](AxisObject& self, const CallArguments& args, Kind) -> Variant {
          self.axis().setMinimum(args.finite(0, "minimum"));
          return {};
      }},
-    {3, "Maximum", Puts, 0, [](AxisObject& self, const Args& args, Kind) -> Variant {
+    {"Maximum", [](AxisObject& self, const CallArguments& args, Kind) -> Variant {
          self.axis().setMaximum(args.finite(0, "maximum"));
          return {};
      }},
-    {6, "Grid", Puts, 0, [](AxisObject& self, const Args& args, Kind) -> Variant {
+    {"Grid", [](AxisObject& self, const CallArguments& args, Kind) -> Variant {
          self.axis().setGrid(args.i4(0, "grid"));
          return {};
      }},
-    {14, "PixelToValue", Gets | Calls, 1, [](AxisObject& self, const Args& args, Kind) -> Variant {
+    {"PixelToValue", [](AxisObject& self, const CallArguments& args, Kind) -> Variant {
          return self.plot().pixelToValue(self.id(), args.finite(0, "pixel"));
      }},
-    {15, "ValueToPixel", Gets | Calls, 1, [](AxisObject& self, const Args& args, Kind) -> Variant {
+    {"ValueToPixel", [](AxisObject& self, const CallArguments& args, Kind) -> Variant {
          return self.plot().valueToPixel(self.id(), args.finite(0, "value"));
      }},
 };
 
-const Member<AxesObject> axesMembers[] = {
-    {1, "BitmapMode", Gets, 0, [](AxesObject& self, const Args&, Kind) -> Variant {
+constexpr Handler<AxesObject> axesHandlers[] = {
+    {"BitmapMode", [](AxesObject& self, const CallArguments&, Kind) -> Variant {
          return ObjectRef(self.bitmapMode());
      }},
-    {2, "XAxis", Gets, 0, [](AxesObject& self, const Args&, Kind) -> Variant {
+    {"XAxis", [](AxesObject& self, const CallArguments&, Kind) -> Variant {
          return ObjectRef(self.axis(AxisId::X));
      }},
-    {3, "YAxis", Gets, 0, [](AxesObject& self, const Args&, Kind) -> Variant {
+    {"YAxis", [](AxesObject& self, const CallArguments&, Kind) -> Variant {
          return ObjectRef(self.axis(AxisId::Y));
      }},
-    {4, "Y1Axis", Gets, 0, [](AxesObject& self, const Args&, Kind) -> Variant {
+    {"Y1Axis", [](AxesObject& self, const CallArguments&, Kind) -> Variant {
          return ObjectRef(self.axis(AxisId::Y1));
      }},
-    {9, "Rescale", Calls, 0, [](AxesObject& self, const Args&, Kind) -> Variant {
+    {"Rescale", [](AxesObject& self, const CallArguments&, Kind) -> Variant {
          self.plot().rescale();
          return {};
      }},
@@ -48,8 +48,10 @@ const Member<AxesObject> axesMembers[] = {
 
 } // namespace
 
-const std::span<const Member<AxisObject>> AxisObject::members = axisMembers;
-const std::span<const Member<AxesObject>> AxesObject::members = axesMembers;
+static_assert(handlesEveryRow<AxisObject>(members::Axis, axisHandlers));
+const std::span<const Handler<AxisObject>> AxisObject::handlers = axisHandlers;
+static_assert(handlesEveryRow<AxesObject>(members::Axes, axesHandlers));
+const std::span<const Handler<AxesObject>> AxesObject::handlers = axesHandlers;
 
 AxesObject::AxesObject(const std::shared_ptr<model::Plot>& plot)
     : plot_(plot)

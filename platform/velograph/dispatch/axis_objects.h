@@ -1,8 +1,8 @@
 #pragma once
 // The axes and each axis, in the object model.
 
-#include "member_table.h"
 #include "settings_objects.h"
+#include "table_object.h"
 
 #include "velograph/model/plot.h"
 
@@ -11,7 +11,7 @@
 
 namespace velograph::dispatch {
 
-class AxisObject final : public TableObject<AxisObject> {
+class AxisObject final : public TableObject<AxisObject, members::Axis> {
 public:
     AxisObject(std::shared_ptr<model::Plot> plot, model::AxisId id) : plot_(std::move(plot)), id_(id) {}
 
@@ -20,14 +20,14 @@ public:
     model::AxisId id() const { return id_; }
     model::Axis& axis() { return plot_->axis(id_); }
 
-    static const std::span<const Member<AxisObject>> members;
+    static const std::span<const Handler<AxisObject>> handlers;
 
 private:
     std::shared_ptr<model::Plot> plot_;
     model::AxisId id_;
 };
 
-class AxesObject final : public TableObject<AxesObject> {
+class AxesObject final : public TableObject<AxesObject, members::Axes> {
 public:
     explicit AxesObject(const std::shared_ptr<model::Plot>& plot);
 
@@ -36,7 +36,7 @@ public:
     const std::shared_ptr<SwitchObject>& bitmapMode() const { return bitmapMode_; }
     const std::shared_ptr<AxisObject>& axis(model::AxisId id) const { return axes_[static_cast<int>(id)]; }
 
-    static const std::span<const Member<AxesObject>> members;
+    static const std::span<const Handler<AxesObject>> handlers;
 
 private:
     std::shared_ptr<model::Plot> plot_;

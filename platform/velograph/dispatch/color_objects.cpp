@@ -4,8 +4,8 @@ namespace velograph::dispatch {
 
 namespace {
 
-const Member<ColorSettingObject> colorSettingMembers[] = {
-    {2, "Color", Gets | Puts, 0, [](ColorSettingObject& self, const Args& args, Kind kind) -> Variant {
+constexpr Handler<ColorSettingObject> colorSettingHandlers[] = {
+    {"Color", [](ColorSettingObject& self, const CallArguments& args, Kind kind) -> Variant {
          if (kind == Kind::Put) {
              self.color().set(args.color(0, "colour"));
              return {};
@@ -14,16 +14,18 @@ const Member<ColorSettingObject> colorSettingMembers[] = {
      }},
 };
 
-const Member<ColorListObject> colorListMembers[] = {
-    {3, "Item", Gets | Calls, 1, [](ColorListObject& self, const Args& args, Kind) -> Variant {
+constexpr Handler<ColorListObject> colorListHandlers[] = {
+    {"Item", [](ColorListObject& self, const CallArguments& args, Kind) -> Variant {
          return ObjectRef(self.item(args.index(0, "index", model::ColorList::Size)));
      }},
 };
 
 } // namespace
 
-const std::span<const Member<ColorSettingObject>> ColorSettingObject::members = colorSettingMembers;
-const std::span<const Member<ColorListObject>> ColorListObject::members = colorListMembers;
+static_assert(handlesEveryRow<ColorSettingObject>(members::ColorSetting, colorSettingHandlers));
+const std::span<const Handler<ColorSettingObject>> ColorSettingObject::handlers = colorSettingHandlers;
+static_assert(handlesEveryRow<ColorListObject>(members::ColorList, colorListHandlers));
+const std::span<const Handler<ColorListObject>> ColorListObject::handlers = colorListHandlers;
 
 ColorListObject::ColorListObject(const std::shared_ptr<void>& owner, model::ColorList& list)
 {

@@ -9,9 +9,9 @@
 
 namespace velograph::dispatch {
 
-// The plot's object ("Velograph"): members 1 ColorList, 2 TextList, 3 Options, 5 Axes,
-// 8 CurveList, 9 LimitList, 10 BitmapList, 11 MarkerList, 13 Ticker. Sub-objects are made once
-// and the same handle is returned every time; they keep the plot alive while held.
+// The plot's object ("Velograph"), whose members are those of members::Velograph (members.h).
+// Sub-objects are made once and the same handle is returned every time; they keep the plot alive
+// while held.
 VELOGRAPH_EXPORT ObjectRef makeControlObject(std::shared_ptr<model::Plot> plot);
 
 } // namespace velograph::dispatch

@@ -6,9 +6,9 @@
 #include "curve_objects.h"
 #include "limit_objects.h"
 #include "marker_objects.h"
-#include "member_table.h"
 #include "picture_objects.h"
 #include "settings_objects.h"
+#include "table_object.h"
 #include "text_objects.h"
 
 #include "velograph/model/plot.h"
@@ -17,19 +17,23 @@
 
 namespace velograph::dispatch {
 
-class ControlObject final : public TableObject<ControlObject> {
+class ControlObject final : public TableObject<ControlObject, members::Velograph> {
 public:
     explicit ControlObject(const std::shared_ptr<model::Plot>& plot);
 
     std::string_view typeName() const override { return "Velograph"; }
-    // The sub-object of member `number` (one of the plot's members).
-    const ObjectRef& sub(int number) const;
 
-    static const std::span<const Member<ControlObject>> members;
+    // The plot's sub-objects, made once: each get of one returns the same handle.
+    struct SubObjects {
+        ObjectRef colors, texts, options, axes, curves, limits, pictures, markers, ticker;
+    };
+    const SubObjects& subObjects() const { return subObjects_; }
+
+    static const std::span<const Handler<ControlObject>> handlers;
 
 private:
     std::shared_ptr<model::Plot> plot_;
-    ObjectRef colors_, texts_, options_, axes_, curves_, limits_, pictures_, markers_, ticker_;
+    SubObjects subObjects_;
 };
 
 } // namespace velograph::dispatch

@@ -6,37 +6,37 @@ namespace velograph::dispatch {
 
 namespace {
 
-const Member<CurveDataObject> curveDataMembers[] = {
-    {1, "Color", Gets, 0, [](CurveDataObject& self, const Args&, Kind) -> Variant {
+constexpr Handler<CurveDataObject> curveDataHandlers[] = {
+    {"Color", [](CurveDataObject& self, const CallArguments&, Kind) -> Variant {
          return ObjectRef(self.color());
      }},
-    {5, "FillOpacity", Puts, 0, [](CurveDataObject& self, const Args& args, Kind) -> Variant {
+    {"FillOpacity", [](CurveDataObject& self, const CallArguments& args, Kind) -> Variant {
          self.data().setFillOpacity(args.i4(0, "opacity"));
          return {};
      }},
-    {6, "Mode", Puts, 0, [](CurveDataObject& self, const Args& args, Kind) -> Variant {
+    {"Mode", [](CurveDataObject& self, const CallArguments& args, Kind) -> Variant {
          self.data().setMode(args.i4(0, "mode"));
          return {};
      }},
-    {9, "PointCount", Gets, 0, [](CurveDataObject& self, const Args&, Kind) -> Variant {
+    {"PointCount", [](CurveDataObject& self, const CallArguments&, Kind) -> Variant {
          return static_cast<std::int32_t>(self.data().pointCount());
      }},
-    {14, "Level", Puts, 0, [](CurveDataObject& self, const Args& args, Kind) -> Variant {
+    {"Level", [](CurveDataObject& self, const CallArguments& args, Kind) -> Variant {
          self.data().setLevel(args.i2(0, "level"));
          return {};
      }},
-    {22, "FillOutside", Puts, 0, [](CurveDataObject& self, const Args& args, Kind) -> Variant {
+    {"FillOutside", [](CurveDataObject& self, const CallArguments& args, Kind) -> Variant {
          self.data().setFillOutside(args.boolean(0, "fill outside"));
          return {};
      }},
-    {28, "OffsetTo", Gets | Calls, 1, [](CurveDataObject& self, const Args& args, Kind) -> Variant {
+    {"OffsetTo", [](CurveDataObject& self, const CallArguments& args, Kind) -> Variant {
          const ObjectRef& other = args.object(0, "other");
          const auto* data = dynamic_cast<const CurveDataObject*>(other.get());
          if (data == nullptr)
              args.fail("other must be a CurveData, not " + std::string(other->typeName()));
          return self.offsetTo(data->data());
      }},
-    {31, "SetData", Calls, 4, [](CurveDataObject& self, const Args& args, Kind) -> Variant {
+    {"SetData", [](CurveDataObject& self, const CallArguments& args, Kind) -> Variant {
          const double x0 = args.finite(0, "x0");
          const double dx = args.finite(1, "dx");
          const Sequence y = args.numbers(2, "y");
@@ -44,12 +44,12 @@ const Member<CurveDataObject> curveDataMembers[] = {
          self.data().setData(x0, dx, y.first(count));
          return {};
      }},
-    {39, "CopyX", Calls, 3, [](CurveDataObject& self, const Args& args, Kind) -> Variant {
+    {"CopyX", [](CurveDataObject& self, const CallArguments& args, Kind) -> Variant {
          const std::size_t copied = self.data().copyX(args.count(0, "first"), args.count(1, "count"), args.output(2, "out"));
          args.writeBack(1, static_cast<std::int64_t>(copied));
          return {};
      }},
-    {40, "CopyY", Calls, 3, [](CurveDataObject& self, const Args& args, Kind) -> Variant {
+    {"CopyY", [](CurveDataObject& self, const CallArguments& args, Kind) -> Variant {
          const std::size_t copied = self.data().copyY(args.count(0, "first"), args.count(1, "count"), args.output(2, "out"));
          args.writeBack(1, static_cast<std::int64_t>(copied));
          return {};
@@ -58,7 +58,8 @@ const Member<CurveDataObject> curveDataMembers[] = {
 
 } // namespace
 
-const std::span<const Member<CurveDataObject>> CurveDataObject::members = curveDataMembers;
+static_assert(handlesEveryRow<CurveDataObject>(members::CurveData, curveDataHandlers));
+const std::span<const Handler<CurveDataObject>> CurveDataObject::handlers = curveDataHandlers;
 
 CurveDataObject::CurveDataObject(std::shared_ptr<model::CurveData> data, std::shared_ptr<model::Limit> limit,
     std::shared_ptr<model::LimitList> list)

@@ -2,7 +2,7 @@
 // The data object shared by curves and limits, in the object model.
 
 #include "color_objects.h"
-#include "member_table.h"
+#include "table_object.h"
 
 #include "velograph/model/curve_data.h"
 #include "velograph/model/limit_list.h"
@@ -13,7 +13,7 @@ namespace velograph::dispatch {
 
 // The data of a curve or of a limit. For a limit it also knows the limit and its list, which
 // OffsetTo needs to find the band.
-class CurveDataObject final : public TableObject<CurveDataObject> {
+class CurveDataObject final : public TableObject<CurveDataObject, members::CurveData> {
 public:
     explicit CurveDataObject(std::shared_ptr<model::CurveData> data,
         std::shared_ptr<model::Limit> limit = {}, std::shared_ptr<model::LimitList> list = {});
@@ -25,7 +25,7 @@ public:
     // How far this data sits above `other` (see model::offsetTo).
     double offsetTo(const model::CurveData& other) const;
 
-    static const std::span<const Member<CurveDataObject>> members;
+    static const std::span<const Handler<CurveDataObject>> handlers;
 
 private:
     std::shared_ptr<model::CurveData> data_;

@@ -4,26 +4,26 @@ namespace velograph::dispatch {
 
 namespace {
 
-const Member<CurveObject> curveMembers[] = {
-    {1, "Data", Gets, 0, [](CurveObject& self, const Args&, Kind) -> Variant {
+constexpr Handler<CurveObject> curveHandlers[] = {
+    {"Data", [](CurveObject& self, const CallArguments&, Kind) -> Variant {
          return ObjectRef(self.data());
      }},
-    {2, "WithinLimits", Gets | Calls, 0, [](CurveObject& self, const Args&, Kind) -> Variant {
+    {"WithinLimits", [](CurveObject& self, const CallArguments&, Kind) -> Variant {
          return self.withinLimits();
      }},
-    {3, "LimitList", Gets, 0, [](CurveObject& self, const Args&, Kind) -> Variant {
+    {"LimitList", [](CurveObject& self, const CallArguments&, Kind) -> Variant {
          return ObjectRef(self.limits());
      }},
 };
 
-const Member<CurveListObject> curveListMembers[] = {
-    {1, "Count", Gets, 0, [](CurveListObject& self, const Args&, Kind) -> Variant {
+constexpr Handler<CurveListObject> curveListHandlers[] = {
+    {"Count", [](CurveListObject& self, const CallArguments&, Kind) -> Variant {
          return static_cast<std::int32_t>(self.list().count());
      }},
-    {4, "Item", Gets | Calls, 1, [](CurveListObject& self, const Args& args, Kind) -> Variant {
+    {"Item", [](CurveListObject& self, const CallArguments& args, Kind) -> Variant {
          return ObjectRef(self.item(args.index(0, "index", self.list().count())));
      }},
-    {10, "Add", Calls, 5, [](CurveListObject& self, const Args& args, Kind) -> Variant {
+    {"Add", [](CurveListObject& self, const CallArguments& args, Kind) -> Variant {
          const std::string& name = args.string(0, "name");
          const double x0 = args.finite(1, "x0");
          const double dx = args.finite(2, "dx");
@@ -35,8 +35,10 @@ const Member<CurveListObject> curveListMembers[] = {
 
 } // namespace
 
-const std::span<const Member<CurveObject>> CurveObject::members = curveMembers;
-const std::span<const Member<CurveListObject>> CurveListObject::members = curveListMembers;
+static_assert(handlesEveryRow<CurveObject>(members::Curve, curveHandlers));
+const std::span<const Handler<CurveObject>> CurveObject::handlers = curveHandlers;
+static_assert(handlesEveryRow<CurveListObject>(members::CurveList, curveListHandlers));
+const std::span<const Handler<CurveListObject>> CurveListObject::handlers = curveListHandlers;
 
 CurveObject::CurveObject(std::shared_ptr<model::Plot> plot, std::shared_ptr<model::Curve> curve)
     : plot_(std::move(plot))

@@ -4,7 +4,7 @@
 #include "curve_data_object.h"
 #include "item_objects.h"
 #include "limit_objects.h"
-#include "member_table.h"
+#include "table_object.h"
 
 #include "velograph/model/plot.h"
 
@@ -12,7 +12,7 @@
 
 namespace velograph::dispatch {
 
-class CurveObject final : public TableObject<CurveObject> {
+class CurveObject final : public TableObject<CurveObject, members::Curve> {
 public:
     CurveObject(std::shared_ptr<model::Plot> plot, std::shared_ptr<model::Curve> curve);
 
@@ -21,7 +21,7 @@ public:
     const std::shared_ptr<LimitListObject>& limits() const { return limits_; }
     bool withinLimits() const { return plot_->withinLimits(*curve_); }
 
-    static const std::span<const Member<CurveObject>> members;
+    static const std::span<const Handler<CurveObject>> handlers;
 
 private:
     std::shared_ptr<model::Plot> plot_;
@@ -30,7 +30,7 @@ private:
     std::shared_ptr<LimitListObject> limits_;
 };
 
-class CurveListObject final : public TableObject<CurveListObject> {
+class CurveListObject final : public TableObject<CurveListObject, members::CurveList> {
 public:
     explicit CurveListObject(std::shared_ptr<model::Plot> plot) : plot_(std::move(plot)) {}
 
@@ -40,7 +40,7 @@ public:
     const std::shared_ptr<CurveObject>& item(std::size_t index);
     const std::shared_ptr<CurveObject>& add(std::string name, double x0, double dx, const model::Samples& y);
 
-    static const std::span<const Member<CurveListObject>> members;
+    static const std::span<const Handler<CurveListObject>> handlers;
 
 private:
     std::shared_ptr<model::Plot> plot_;

@@ -4,24 +4,24 @@ namespace velograph::dispatch {
 
 namespace {
 
-const Member<LimitObject> limitMembers[] = {
-    {1, "Data", Gets, 0, [](LimitObject& self, const Args&, Kind) -> Variant {
+constexpr Handler<LimitObject> limitHandlers[] = {
+    {"Data", [](LimitObject& self, const CallArguments&, Kind) -> Variant {
          return ObjectRef(self.data());
      }},
-    {4, "ShowName", Puts, 0, [](LimitObject& self, const Args& args, Kind) -> Variant {
+    {"ShowName", [](LimitObject& self, const CallArguments& args, Kind) -> Variant {
          self.limit().setShowName(args.boolean(0, "show name"));
          return {};
      }},
 };
 
-const Member<LimitListObject> limitListMembers[] = {
-    {1, "Count", Gets, 0, [](LimitListObject& self, const Args&, Kind) -> Variant {
+constexpr Handler<LimitListObject> limitListHandlers[] = {
+    {"Count", [](LimitListObject& self, const CallArguments&, Kind) -> Variant {
          return static_cast<std::int32_t>(self.list().count());
      }},
-    {2, "Item", Gets | Calls, 1, [](LimitListObject& self, const Args& args, Kind) -> Variant {
+    {"Item", [](LimitListObject& self, const CallArguments& args, Kind) -> Variant {
          return ObjectRef(self.item(args.index(0, "index", self.list().count())));
      }},
-    {6, "Add", Calls, 7, [](LimitListObject& self, const Args& args, Kind) -> Variant {
+    {"Add", [](LimitListObject& self, const CallArguments& args, Kind) -> Variant {
          const std::string& name = args.string(0, "name");
          const Sequence x = args.numbers(1, "x");
          const Sequence y = args.numbers(2, "y");
@@ -33,7 +33,7 @@ const Member<LimitListObject> limitListMembers[] = {
          const bool active = args.boolean(6, "active");
          return ObjectRef(self.add(name, x.first(count), y.first(count), kind, visible, active));
      }},
-    {10, "ApplyOffset", Calls, 1, [](LimitListObject& self, const Args& args, Kind) -> Variant {
+    {"ApplyOffset", [](LimitListObject& self, const CallArguments& args, Kind) -> Variant {
          self.list().applyOffset(args.finite(0, "offset"));
          return {};
      }},
@@ -41,8 +41,10 @@ const Member<LimitListObject> limitListMembers[] = {
 
 } // namespace
 
-const std::span<const Member<LimitObject>> LimitObject::members = limitMembers;
-const std::span<const Member<LimitListObject>> LimitListObject::members = limitListMembers;
+static_assert(handlesEveryRow<LimitObject>(members::Limit, limitHandlers));
+const std::span<const Handler<LimitObject>> LimitObject::handlers = limitHandlers;
+static_assert(handlesEveryRow<LimitListObject>(members::LimitList, limitListHandlers));
+const std::span<const Handler<LimitListObject>> LimitListObject::handlers = limitListHandlers;
 
 LimitObject::LimitObject(std::shared_ptr<model::Limit> limit, const std::shared_ptr<model::LimitList>& list)
     : limit_(std::move(limit))

@@ -3,7 +3,7 @@
 
 #include "curve_data_object.h"
 #include "item_objects.h"
-#include "member_table.h"
+#include "table_object.h"
 
 #include "velograph/model/limit_list.h"
 
@@ -11,7 +11,7 @@
 
 namespace velograph::dispatch {
 
-class LimitObject final : public TableObject<LimitObject> {
+class LimitObject final : public TableObject<LimitObject, members::Limit> {
 public:
     LimitObject(std::shared_ptr<model::Limit> limit, const std::shared_ptr<model::LimitList>& list);
 
@@ -19,14 +19,14 @@ public:
     model::Limit& limit() { return *limit_; }
     const std::shared_ptr<CurveDataObject>& data() const { return data_; }
 
-    static const std::span<const Member<LimitObject>> members;
+    static const std::span<const Handler<LimitObject>> handlers;
 
 private:
     std::shared_ptr<model::Limit> limit_;
     std::shared_ptr<CurveDataObject> data_;
 };
 
-class LimitListObject final : public TableObject<LimitListObject> {
+class LimitListObject final : public TableObject<LimitListObject, members::LimitList> {
 public:
     explicit LimitListObject(std::shared_ptr<model::LimitList> list) : list_(std::move(list)) {}
 
@@ -38,7 +38,7 @@ public:
     const std::shared_ptr<LimitObject>& add(std::string name, const model::Samples& x, const model::Samples& y,
         int kind, bool visible, bool active);
 
-    static const std::span<const Member<LimitListObject>> members;
+    static const std::span<const Handler<LimitListObject>> handlers;
 
 private:
     std::shared_ptr<model::LimitList> list_;

@@ -4,53 +4,53 @@ namespace velograph::dispatch {
 
 namespace {
 
-const Member<ArrowObject> arrowMembers[] = {
-    {3, "Direction", Puts, 0, [](ArrowObject& self, const Args& args, Kind) -> Variant {
+constexpr Handler<ArrowObject> arrowHandlers[] = {
+    {"Direction", [](ArrowObject& self, const CallArguments& args, Kind) -> Variant {
          self.arrow().setDirection(args.i4(0, "direction"));
          return {};
      }},
-    {4, "Length", Puts, 0, [](ArrowObject& self, const Args& args, Kind) -> Variant {
+    {"Length", [](ArrowObject& self, const CallArguments& args, Kind) -> Variant {
          self.arrow().setLength(args.finite(0, "length"));
          return {};
      }},
-    {5, "Angle", Puts, 0, [](ArrowObject& self, const Args& args, Kind) -> Variant {
+    {"Angle", [](ArrowObject& self, const CallArguments& args, Kind) -> Variant {
          self.arrow().setAngle(args.finite(0, "angle"));
          return {};
      }},
-    {6, "Tangent", Puts, 0, [](ArrowObject& self, const Args& args, Kind) -> Variant {
+    {"Tangent", [](ArrowObject& self, const CallArguments& args, Kind) -> Variant {
          self.arrow().setTangent(args.boolean(0, "tangent"));
          return {};
      }},
 };
 
-const Member<MarkerObject> markerMembers[] = {
-    {1, "X", Gets | Puts, 0, [](MarkerObject& self, const Args& args, Kind kind) -> Variant {
+constexpr Handler<MarkerObject> markerHandlers[] = {
+    {"X", [](MarkerObject& self, const CallArguments& args, Kind kind) -> Variant {
          if (kind == Kind::Put) {
              self.marker().setX(args.finite(0, "x"));
              return {};
          }
          return self.marker().x();
      }},
-    {2, "Y", Gets | Puts, 0, [](MarkerObject& self, const Args& args, Kind kind) -> Variant {
+    {"Y", [](MarkerObject& self, const CallArguments& args, Kind kind) -> Variant {
          if (kind == Kind::Put) {
              self.marker().setY(args.finite(0, "y"));
              return {};
          }
          return self.marker().y();
      }},
-    {16, "Arrow", Gets, 0, [](MarkerObject& self, const Args&, Kind) -> Variant {
+    {"Arrow", [](MarkerObject& self, const CallArguments&, Kind) -> Variant {
          return ObjectRef(self.arrow());
      }},
 };
 
-const Member<MarkerListObject> markerListMembers[] = {
-    {1, "Count", Gets, 0, [](MarkerListObject& self, const Args&, Kind) -> Variant {
+constexpr Handler<MarkerListObject> markerListHandlers[] = {
+    {"Count", [](MarkerListObject& self, const CallArguments&, Kind) -> Variant {
          return static_cast<std::int32_t>(self.list().count());
      }},
-    {3, "Item", Gets | Calls, 1, [](MarkerListObject& self, const Args& args, Kind) -> Variant {
+    {"Item", [](MarkerListObject& self, const CallArguments& args, Kind) -> Variant {
          return ObjectRef(self.item(args.index(0, "index", self.list().count())));
      }},
-    {4, "Add", Calls, 4, [](MarkerListObject& self, const Args& args, Kind) -> Variant {
+    {"Add", [](MarkerListObject& self, const CallArguments& args, Kind) -> Variant {
          const double x = args.finite(0, "x");
          const double y = args.finite(1, "y");
          const std::uint32_t color = args.color(2, "colour");
@@ -61,9 +61,12 @@ const Member<MarkerListObject> markerListMembers[] = {
 
 } // namespace
 
-const std::span<const Member<ArrowObject>> ArrowObject::members = arrowMembers;
-const std::span<const Member<MarkerObject>> MarkerObject::members = markerMembers;
-const std::span<const Member<MarkerListObject>> MarkerListObject::members = markerListMembers;
+static_assert(handlesEveryRow<ArrowObject>(members::Arrow, arrowHandlers));
+const std::span<const Handler<ArrowObject>> ArrowObject::handlers = arrowHandlers;
+static_assert(handlesEveryRow<MarkerObject>(members::Marker, markerHandlers));
+const std::span<const Handler<MarkerObject>> MarkerObject::handlers = markerHandlers;
+static_assert(handlesEveryRow<MarkerListObject>(members::MarkerList, markerListHandlers));
+const std::span<const Handler<MarkerListObject>> MarkerListObject::handlers = markerListHandlers;
 
 MarkerObject::MarkerObject(std::shared_ptr<model::Marker> marker)
     : marker_(std::move(marker))

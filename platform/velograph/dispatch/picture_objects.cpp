@@ -4,11 +4,11 @@ namespace velograph::dispatch {
 
 namespace {
 
-const Member<PictureListObject> pictureListMembers[] = {
-    {1, "Count", Gets, 0, [](PictureListObject& self, const Args&, Kind) -> Variant {
+constexpr Handler<PictureListObject> pictureListHandlers[] = {
+    {"Count", [](PictureListObject& self, const CallArguments&, Kind) -> Variant {
          return static_cast<std::int32_t>(self.list().count());
      }},
-    {3, "Add", Calls, 6, [](PictureListObject& self, const Args& args, Kind) -> Variant {
+    {"Add", [](PictureListObject& self, const CallArguments& args, Kind) -> Variant {
          // The four numbers come by reference; the picture list only reads them.
          self.list().add(args.string(0, "name"), args.string(1, "file"), args.finite(2, "x"), args.finite(3, "y"),
              args.finite(4, "sx"), args.finite(5, "sy"));
@@ -18,6 +18,7 @@ const Member<PictureListObject> pictureListMembers[] = {
 
 } // namespace
 
-const std::span<const Member<PictureListObject>> PictureListObject::members = pictureListMembers;
+static_assert(handlesEveryRow<PictureListObject>(members::BitmapList, pictureListHandlers));
+const std::span<const Handler<PictureListObject>> PictureListObject::handlers = pictureListHandlers;
 
 } // namespace velograph::dispatch

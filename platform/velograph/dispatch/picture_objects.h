@@ -1,7 +1,7 @@
 #pragma once
 // The picture list (BitmapList), in the object model.
 
-#include "member_table.h"
+#include "table_object.h"
 
 #include "velograph/model/picture_list.h"
 
@@ -9,14 +9,14 @@
 
 namespace velograph::dispatch {
 
-class PictureListObject final : public TableObject<PictureListObject> {
+class PictureListObject final : public TableObject<PictureListObject, members::BitmapList> {
 public:
     explicit PictureListObject(std::shared_ptr<model::PictureList> list) : list_(std::move(list)) {}
 
     std::string_view typeName() const override { return "BitmapList"; }
     model::PictureList& list() { return *list_; }
 
-    static const std::span<const Member<PictureListObject>> members;
+    static const std::span<const Handler<PictureListObject>> handlers;
 
 private:
     std::shared_ptr<model::PictureList> list_;

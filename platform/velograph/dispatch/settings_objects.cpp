@@ -4,8 +4,8 @@ namespace velograph::dispatch {
 
 namespace {
 
-const Member<SwitchObject> switchMembers[] = {
-    {1, "On", Gets | Puts, 0, [](SwitchObject& self, const Args& args, Kind kind) -> Variant {
+constexpr Handler<SwitchObject> switchHandlers[] = {
+    {"On", [](SwitchObject& self, const CallArguments& args, Kind kind) -> Variant {
          if (kind == Kind::Put) {
              self.value().setOn(args.boolean(0, "on"));
              return {};
@@ -14,18 +14,18 @@ const Member<SwitchObject> switchMembers[] = {
      }},
 };
 
-const Member<OptionsObject> optionsMembers[] = {
-    {1, "MainSwitch", Gets, 0, [](OptionsObject& self, const Args&, Kind) -> Variant {
+constexpr Handler<OptionsObject> optionsHandlers[] = {
+    {"MainSwitch", [](OptionsObject& self, const CallArguments&, Kind) -> Variant {
          return ObjectRef(self.mainSwitch());
      }},
 };
 
-const Member<TickerObject> tickerMembers[] = {
-    {1, "Interval", Puts, 0, [](TickerObject& self, const Args& args, Kind) -> Variant {
+constexpr Handler<TickerObject> tickerHandlers[] = {
+    {"Interval", [](TickerObject& self, const CallArguments& args, Kind) -> Variant {
          self.ticker().setInterval(args.i2(0, "interval"));
          return {};
      }},
-    {2, "Enabled", Puts, 0, [](TickerObject& self, const Args& args, Kind) -> Variant {
+    {"Enabled", [](TickerObject& self, const CallArguments& args, Kind) -> Variant {
          self.ticker().setEnabled(args.boolean(0, "enabled"));
          return {};
      }},
@@ -33,8 +33,11 @@ const Member<TickerObject> tickerMembers[] = {
 
 } // namespace
 
-const std::span<const Member<SwitchObject>> SwitchObject::members = switchMembers;
-const std::span<const Member<OptionsObject>> OptionsObject::members = optionsMembers;
-const std::span<const Member<TickerObject>> TickerObject::members = tickerMembers;
+static_assert(handlesEveryRow<SwitchObject>(members::Switch, switchHandlers));
+const std::span<const Handler<SwitchObject>> SwitchObject::handlers = switchHandlers;
+static_assert(handlesEveryRow<OptionsObject>(members::Options, optionsHandlers));
+const std::span<const Handler<OptionsObject>> OptionsObject::handlers = optionsHandlers;
+static_assert(handlesEveryRow<TickerObject>(members::Ticker, tickerHandlers));
+const std::span<const Handler<TickerObject>> TickerObject::handlers = tickerHandlers;
 
 } // namespace velograph::dispatch

@@ -4,15 +4,15 @@ namespace velograph::dispatch {
 
 namespace {
 
-const Member<TextItemObject> textItemMembers[] = {
-    {10, "Text", Gets | Puts, 0, [](TextItemObject& self, const Args& args, Kind kind) -> Variant {
+constexpr Handler<TextItemObject> textItemHandlers[] = {
+    {"Text", [](TextItemObject& self, const CallArguments& args, Kind kind) -> Variant {
          if (kind == Kind::Put) {
              self.item().setText(args.string(0, "text"));
              return {};
          }
          return self.item().text();
      }},
-    {11, "Visible", Gets | Puts, 0, [](TextItemObject& self, const Args& args, Kind kind) -> Variant {
+    {"Visible", [](TextItemObject& self, const CallArguments& args, Kind kind) -> Variant {
          if (kind == Kind::Put) {
              self.item().setVisible(args.boolean(0, "visible"));
              return {};
@@ -21,16 +21,18 @@ const Member<TextItemObject> textItemMembers[] = {
      }},
 };
 
-const Member<TextListObject> textListMembers[] = {
-    {4, "Item", Gets | Calls, 1, [](TextListObject& self, const Args& args, Kind) -> Variant {
+constexpr Handler<TextListObject> textListHandlers[] = {
+    {"Item", [](TextListObject& self, const CallArguments& args, Kind) -> Variant {
          return ObjectRef(self.item(args.index(0, "index", model::TextList::Size)));
      }},
 };
 
 } // namespace
 
-const std::span<const Member<TextItemObject>> TextItemObject::members = textItemMembers;
-const std::span<const Member<TextListObject>> TextListObject::members = textListMembers;
+static_assert(handlesEveryRow<TextItemObject>(members::TextItem, textItemHandlers));
+const std::span<const Handler<TextItemObject>> TextItemObject::handlers = textItemHandlers;
+static_assert(handlesEveryRow<TextListObject>(members::TextList, textListHandlers));
+const std::span<const Handler<TextListObject>> TextListObject::handlers = textListHandlers;
 
 TextListObject::TextListObject(const std::shared_ptr<void>& owner, model::TextList& list)
 {

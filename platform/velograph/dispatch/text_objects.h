@@ -1,7 +1,7 @@
 #pragma once
 // The plot's text list and its text items, in the object model.
 
-#include "member_table.h"
+#include "table_object.h"
 
 #include "velograph/model/text_list.h"
 
@@ -10,20 +10,20 @@
 
 namespace velograph::dispatch {
 
-class TextItemObject final : public TableObject<TextItemObject> {
+class TextItemObject final : public TableObject<TextItemObject, members::TextItem> {
 public:
     explicit TextItemObject(std::shared_ptr<model::TextItem> item) : item_(std::move(item)) {}
 
     std::string_view typeName() const override { return "TextItem"; }
     model::TextItem& item() { return *item_; }
 
-    static const std::span<const Member<TextItemObject>> members;
+    static const std::span<const Handler<TextItemObject>> handlers;
 
 private:
     std::shared_ptr<model::TextItem> item_;
 };
 
-class TextListObject final : public TableObject<TextListObject> {
+class TextListObject final : public TableObject<TextListObject, members::TextList> {
 public:
     // `owner` keeps the list alive; `list` is the plot's text list within it.
     TextListObject(const std::shared_ptr<void>& owner, model::TextList& list);
@@ -31,7 +31,7 @@ public:
     std::string_view typeName() const override { return "TextList"; }
     const std::shared_ptr<TextItemObject>& item(std::size_t index) const { return items_[index]; }
 
-    static const std::span<const Member<TextListObject>> members;
+    static const std::span<const Handler<TextListObject>> handlers;
 
 private:
     std::array<std::shared_ptr<TextItemObject>, model::TextList::Size> items_;

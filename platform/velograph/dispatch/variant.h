@@ -80,7 +80,7 @@ public:
     const Variant& target() const { return isByRef() ? *std::get<Variant*>(value_) : *this; }
 
     // Typed access; each requires type() to be that type (std::bad_variant_access otherwise).
-    // The control's own conversions, with its error messages, live in dispatch/arguments.h.
+    // The control's own conversions, with its error messages, live in dispatch/call_arguments.h.
     std::int16_t i2() const { return std::get<std::int16_t>(value_); }
     std::int32_t i4() const { return std::get<std::int32_t>(value_); }
     double r8() const { return std::get<double>(value_); }

@@ -1,9 +1,9 @@
 // A plot with a curve and a limit in a Qt window, through the installed library alone; with
 // "--check" it paints the plot offscreen, reads it back through the typed proxies, compares the
 // library's version with the headers' and exits.
+#include <velograph/proxies/velograph_proxy.h>
 #include <velograph/version.h>
 #include <velograph/view/plot_widget.h>
-#include <shell/velograph_proxy.h>
 
 #include <QApplication>
 
@@ -31,8 +31,8 @@ int main(int argc, char** argv)
     }
 
     // The typed proxies speak to the same plot through its object model.
-    const shell::Velograph proxy{plot.root()};
-    const bool within = proxy.CurveList().Item(shell::I2{0}).WithinLimits();
+    const velograph::proxies::Velograph proxy{plot.root()};
+    const bool within = proxy.CurveList().Item(velograph::proxies::I2{0}).WithinLimits();
     const QImage image = plot.renderImage();
     int yellow = 0;
     for (int py = 0; py < image.height(); ++py)

@@ -3,7 +3,7 @@
 // for tests that play the control's part: by-reference arguments where it passes them, and the
 // values the handler leaves in them returned.
 
-#include "shell/arguments.h"
+#include "shell/proxies.h"
 #include "velograph/dispatch/events.h"
 
 #include <string>

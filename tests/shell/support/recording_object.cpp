@@ -1,7 +1,7 @@
 #include "recording_object.h"
 
-#include "shell/member_table.h"
 #include "velograph/dispatch/error.h"
+#include "velograph/dispatch/members.h"
 #include "velograph/model/number_text.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ public:
 
     std::string_view memberName(int member) const override
     {
-        const members::Member* m = find(member);
+        const velograph::dispatch::Member* m = find(member);
         return m ? m->name : std::string_view{};
     }
 
@@ -55,9 +55,9 @@ public:
         if (!state) {
             throw velograph::Error(type_, memberName(member), "the recorder that made this object is gone");
         }
-        const members::Member* m = find(member);
+        const velograph::dispatch::Member* m = find(member);
         RecordedCall call{path_ + "." + (m ? std::string(m->name) : "#" + std::to_string(member)), kind, {},
-            m && !m->objectType.empty()};
+            m && !m->returns.empty()};
         for (const velograph::Variant& a : args) {
             call.args.push_back(describe(a));
         }
@@ -71,21 +71,16 @@ public:
         if (const Recorder::Answer* answer = state->answerFor(call.path)) {
             return (*answer)(args);
         }
-        if (!m->objectType.empty()) {
-            return velograph::ObjectRef(std::make_shared<RecordingObject>(state_, std::string(m->objectType), call.path));
+        if (!m->returns.empty()) {
+            return velograph::ObjectRef(std::make_shared<RecordingObject>(state_, std::string(m->returns), call.path));
         }
         return {};
     }
 
 private:
-    const members::Member* find(int member) const
+    const velograph::dispatch::Member* find(int member) const
     {
-        for (const members::Member& m : members::tableOf(type_)) {
-            if (m.number == member) {
-                return &m;
-            }
-        }
-        return nullptr;
+        return velograph::dispatch::rowOf(velograph::dispatch::members::tableOf(type_), member);
     }
 
     std::weak_ptr<Recorder::State> state_;

@@ -2,7 +2,7 @@
 // A stand-in for the control in program tests: objects that record every call made on them,
 // as the chain of member names from the root ("Velograph.LimitList.Add"), the kind of use and
 // each argument's type and value, and that answer with what the test has set. Members come from
-// shell's member table, so a number the table lacks fails here as it would on the control.
+// the control's own member tables, so a number the tables lack fails here as on the control.
 //
 //     shell::Recorder rec;
 //     rec.answer("CurveList.Count", velograph::Variant(std::int32_t{0}));

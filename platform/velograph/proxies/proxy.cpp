@@ -1,11 +1,11 @@
-#include "shell/proxy.h"
+#include "velograph/proxies/proxy.h"
 
 #include "velograph/dispatch/error.h"
 
-namespace shell {
+namespace velograph::proxies {
 
 namespace {
-[[noreturn]] void wrongType(const velograph::Object& object, const members::Member& member,
+[[noreturn]] void wrongType(const velograph::Object& object, const Member& member,
     const velograph::Variant& v, std::string_view expected)
 {
     std::string reason = "returned ";
@@ -14,7 +14,7 @@ namespace {
 }
 } // namespace
 
-velograph::Object& Proxy::target(const members::Member& member) const
+velograph::Object& Proxy::target(const Member& member) const
 {
     if (!object_) {
         throw velograph::Error("Nothing", member.name, "the reference holds no object");
@@ -22,7 +22,7 @@ velograph::Object& Proxy::target(const members::Member& member) const
     return *object_;
 }
 
-std::int32_t Proxy::asI4(const velograph::Variant& v, const members::Member& member) const
+std::int32_t Proxy::asI4(const velograph::Variant& v, const Member& member) const
 {
     switch (v.type()) {
     case velograph::VarType::I4: return v.i4();
@@ -31,7 +31,7 @@ std::int32_t Proxy::asI4(const velograph::Variant& v, const members::Member& mem
     }
 }
 
-double Proxy::asR8(const velograph::Variant& v, const members::Member& member) const
+double Proxy::asR8(const velograph::Variant& v, const Member& member) const
 {
     switch (v.type()) {
     case velograph::VarType::R8: return v.r8();
@@ -41,7 +41,7 @@ double Proxy::asR8(const velograph::Variant& v, const members::Member& member) c
     }
 }
 
-bool Proxy::asBool(const velograph::Variant& v, const members::Member& member) const
+bool Proxy::asBool(const velograph::Variant& v, const Member& member) const
 {
     if (v.type() != velograph::VarType::Bool) {
         wrongType(*object_, member, v, "Boolean");
@@ -49,7 +49,7 @@ bool Proxy::asBool(const velograph::Variant& v, const members::Member& member) c
     return v.boolean();
 }
 
-std::string Proxy::asString(const velograph::Variant& v, const members::Member& member) const
+std::string Proxy::asString(const velograph::Variant& v, const Member& member) const
 {
     if (v.type() != velograph::VarType::String) {
         wrongType(*object_, member, v, "String");
@@ -57,10 +57,10 @@ std::string Proxy::asString(const velograph::Variant& v, const members::Member& 
     return v.string();
 }
 
-velograph::ObjectRef Proxy::asObject(const velograph::Variant& v, const members::Member& member) const
+velograph::ObjectRef Proxy::asObject(const velograph::Variant& v, const Member& member) const
 {
     if (v.type() != velograph::VarType::Object) {
-        wrongType(*object_, member, v, member.objectType.empty() ? "Object" : member.objectType);
+        wrongType(*object_, member, v, member.returns.empty() ? "Object" : member.returns);
     }
     if (!v.object()) {
         throw velograph::Error(object_->typeName(), member.name, "returned no object");
@@ -68,4 +68,4 @@ velograph::ObjectRef Proxy::asObject(const velograph::Variant& v, const members:
     return v.object();
 }
 
-} // namespace shell
+} // namespace velograph::proxies

@@ -3,23 +3,23 @@
 
 #include "velograph/export.h"
 
-#include "shell/color_text_proxies.h"
-#include "shell/proxy.h"
+#include "velograph/proxies/color_text_proxies.h"
+#include "velograph/proxies/proxy.h"
 
 #include <span>
 
-namespace shell {
+namespace velograph::proxies {
 
 class VELOGRAPH_EXPORT CurveData : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::CurveData, name); }
+    static consteval Member member(std::string_view name) { return dispatch::find(members::CurveData, name); }
 
 public:
     using Proxy::Proxy;
 
     // The line colour.
-    shell::ColorSetting ColorSetting() const
+    proxies::ColorSetting ColorSetting() const
     {
-        return shell::ColorSetting{asObject(get(member("Color")), member("Color"))};
+        return proxies::ColorSetting{asObject(get(member("Color")), member("Color"))};
     }
     // Opacity 0..255 of the fill that FillOutside switches on.
     void FillOpacity(I4 opacity) const { put(member("FillOpacity"), opacity); }
@@ -39,7 +39,7 @@ public:
     void CopyY(I4 first, I4& count, std::span<double> out) const { copy(member("CopyY"), first, count, out); }
 
 private:
-    void copy(const members::Member& m, I4 first, I4& count, std::span<double> out) const;
+    void copy(const Member& m, I4 first, I4& count, std::span<double> out) const;
 };
 
-} // namespace shell
+} // namespace velograph::proxies

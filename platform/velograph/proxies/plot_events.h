@@ -6,13 +6,13 @@
 
 #include "velograph/export.h"
 
-#include "shell/arguments.h"
 #include "velograph/dispatch/events.h"
+#include "velograph/proxies/argument_types.h"
 
 #include <functional>
 #include <string>
 
-namespace shell {
+namespace velograph::proxies {
 
 class VELOGRAPH_EXPORT PlotEvents : public velograph::EventSink {
 public:
@@ -30,4 +30,4 @@ public:
     void raise(int event, std::span<velograph::Variant> args) override;
 };
 
-} // namespace shell
+} // namespace velograph::proxies

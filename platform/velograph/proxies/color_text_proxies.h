@@ -1,12 +1,12 @@
 #pragma once
 // The plot's colours and texts: ColorList, ColorSetting, TextList, TextItem.
 
-#include "shell/proxy.h"
+#include "velograph/proxies/proxy.h"
 
-namespace shell {
+namespace velograph::proxies {
 
 class ColorSetting : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::ColorSetting, name); }
+    static consteval Member member(std::string_view name) { return dispatch::find(members::ColorSetting, name); }
 
 public:
     using Proxy::Proxy;
@@ -17,19 +17,19 @@ public:
 };
 
 class ColorList : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::ColorList, name); }
+    static consteval Member member(std::string_view name) { return dispatch::find(members::ColorList, name); }
 
 public:
     using Proxy::Proxy;
 
-    shell::ColorSetting Item(I4 index) const
+    proxies::ColorSetting Item(I4 index) const
     {
-        return shell::ColorSetting{asObject(get(member("Item"), index), member("Item"))};
+        return proxies::ColorSetting{asObject(get(member("Item"), index), member("Item"))};
     }
 };
 
 class TextItem : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::TextItem, name); }
+    static consteval Member member(std::string_view name) { return dispatch::find(members::TextItem, name); }
 
 public:
     using Proxy::Proxy;
@@ -41,12 +41,12 @@ public:
 };
 
 class TextList : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::TextList, name); }
+    static consteval Member member(std::string_view name) { return dispatch::find(members::TextList, name); }
 
 public:
     using Proxy::Proxy;
 
-    shell::TextItem Item(I4 index) const { return shell::TextItem{asObject(get(member("Item"), index), member("Item"))}; }
+    proxies::TextItem Item(I4 index) const { return proxies::TextItem{asObject(get(member("Item"), index), member("Item"))}; }
 };
 
-} // namespace shell
+} // namespace velograph::proxies

@@ -1,4 +1,4 @@
-#include "member_table.h"
+#include "table_object.h"
 
 namespace velograph::dispatch::detail {
 

@@ -1,10 +1,10 @@
-#include "shell/bitmap_list_proxy.h"
+#include "velograph/proxies/bitmap_list_proxy.h"
 
-namespace shell {
+namespace velograph::proxies {
 
 void BitmapList::Add(std::string_view name, std::string_view file, double& x, double& y, double& sx, double& sy) const
 {
-    constexpr members::Member m = member("Add");
+    constexpr Member m = member("Add");
     velograph::Variant vx(x), vy(y), vsx(sx), vsy(sy);
     call(m, name, file, velograph::Variant::ref(vx), velograph::Variant::ref(vy), velograph::Variant::ref(vsx),
         velograph::Variant::ref(vsy));
@@ -14,4 +14,4 @@ void BitmapList::Add(std::string_view name, std::string_view file, double& x, do
     sy = asR8(vsy, m);
 }
 
-} // namespace shell
+} // namespace velograph::proxies

@@ -1,8 +1,8 @@
-#include "shell/plot_events.h"
+#include "velograph/proxies/plot_events.h"
 
 #include "velograph/dispatch/event_args.h"
 
-namespace shell {
+namespace velograph::proxies {
 namespace {
 
 namespace event = velograph::event;
@@ -48,4 +48,4 @@ void PlotEvents::raise(int number, std::span<velograph::Variant> args)
     }
 }
 
-} // namespace shell
+} // namespace velograph::proxies

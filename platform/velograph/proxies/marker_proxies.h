@@ -1,12 +1,12 @@
 #pragma once
 // Markers and their arrows.
 
-#include "shell/proxy.h"
+#include "velograph/proxies/proxy.h"
 
-namespace shell {
+namespace velograph::proxies {
 
 class Arrow : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Arrow, name); }
+    static consteval Member member(std::string_view name) { return dispatch::find(members::Arrow, name); }
 
 public:
     using Proxy::Proxy;
@@ -22,29 +22,29 @@ public:
 };
 
 class Marker : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Marker, name); }
+    static consteval Member member(std::string_view name) { return dispatch::find(members::Marker, name); }
 
 public:
     using Proxy::Proxy;
 
     double X() const { return asR8(get(member("X")), member("X")); }
     double Y() const { return asR8(get(member("Y")), member("Y")); }
-    shell::Arrow Arrow() const { return shell::Arrow{asObject(get(member("Arrow")), member("Arrow"))}; }
+    proxies::Arrow Arrow() const { return proxies::Arrow{asObject(get(member("Arrow")), member("Arrow"))}; }
 };
 
 class MarkerList : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::MarkerList, name); }
+    static consteval Member member(std::string_view name) { return dispatch::find(members::MarkerList, name); }
 
 public:
     using Proxy::Proxy;
 
     std::int32_t Count() const { return asI4(get(member("Count")), member("Count")); }
-    shell::Marker Item(I4 index) const { return shell::Marker{asObject(get(member("Item"), index), member("Item"))}; }
+    proxies::Marker Item(I4 index) const { return proxies::Marker{asObject(get(member("Item"), index), member("Item"))}; }
     // colour 0x00BBGGRR; style 0 none ... 12 filled circle.
-    shell::Marker Add(double x, double y, I4 colour, I4 style) const
+    proxies::Marker Add(double x, double y, I4 colour, I4 style) const
     {
-        return shell::Marker{asObject(call(member("Add"), x, y, colour, style), member("Add"))};
+        return proxies::Marker{asObject(call(member("Add"), x, y, colour, style), member("Add"))};
     }
 };
 
-} // namespace shell
+} // namespace velograph::proxies

@@ -3,12 +3,12 @@
 
 #include "velograph/export.h"
 
-#include "shell/proxy.h"
+#include "velograph/proxies/proxy.h"
 
-namespace shell {
+namespace velograph::proxies {
 
 class VELOGRAPH_EXPORT BitmapList : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::BitmapList, name); }
+    static consteval Member member(std::string_view name) { return dispatch::find(members::BitmapList, name); }
 
 public:
     using Proxy::Proxy;
@@ -19,4 +19,4 @@ public:
     void Add(std::string_view name, std::string_view file, double& x, double& y, double& sx, double& sy) const;
 };
 
-} // namespace shell
+} // namespace velograph::proxies

@@ -37,9 +37,9 @@ private:
     std::size_t size_ = 0;
 };
 
-class Args {
+class CallArguments {
 public:
-    Args(std::string_view object, std::string_view member, std::span<Variant> args)
+    CallArguments(std::string_view object, std::string_view member, std::span<Variant> args)
         : object_(object), member_(member), args_(args) {}
 
     std::size_t size() const { return args_.size(); }

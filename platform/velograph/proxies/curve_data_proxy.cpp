@@ -1,8 +1,8 @@
-#include "shell/curve_data_proxy.h"
+#include "velograph/proxies/curve_data_proxy.h"
 
-namespace shell {
+namespace velograph::proxies {
 
-void CurveData::copy(const members::Member& m, I4 first, I4& count, std::span<double> out) const
+void CurveData::copy(const Member& m, I4 first, I4& count, std::span<double> out) const
 {
     velograph::Variant n(count.value);
     velograph::Variant array = velograph::Variant::writableArray(out);
@@ -10,4 +10,4 @@ void CurveData::copy(const members::Member& m, I4 first, I4& count, std::span<do
     count.value = asI4(n, m);
 }
 
-} // namespace shell
+} // namespace velograph::proxies

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-namespace shell {
+namespace velograph::proxies {
 
 // A 16-bit integer argument or result. Brace-initialise it: I2{500}; a value that does not fit
 // fails to compile rather than being cut.
@@ -86,4 +86,4 @@ private:
     velograph::Variant variant_;
 };
 
-} // namespace shell
+} // namespace velograph::proxies

@@ -1,4 +1,4 @@
-#include "forms/user_input.h"
+#include "user_input.h"
 
 #include "forms/check_box.h"
 #include "forms/combo_box.h"

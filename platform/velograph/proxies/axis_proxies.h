@@ -3,13 +3,13 @@
 
 #include "velograph/export.h"
 
-#include "shell/proxy.h"
-#include "shell/switch_proxies.h"
+#include "velograph/proxies/proxy.h"
+#include "velograph/proxies/switch_proxies.h"
 
-namespace shell {
+namespace velograph::proxies {
 
 class VELOGRAPH_EXPORT Axis : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Axis, name); }
+    static consteval Member member(std::string_view name) { return dispatch::find(members::Axis, name); }
 
 public:
     using Proxy::Proxy;
@@ -27,21 +27,21 @@ public:
 };
 
 class VELOGRAPH_EXPORT Axes : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Axes, name); }
+    static consteval Member member(std::string_view name) { return dispatch::find(members::Axes, name); }
 
 public:
     using Proxy::Proxy;
 
     // Equal scales on both axes while pictures are shown.
-    shell::Switch BitmapMode() const { return shell::Switch{asObject(get(member("BitmapMode")), member("BitmapMode"))}; }
-    shell::Axis XAxis() const { return axis(member("XAxis")); }
-    shell::Axis YAxis() const { return axis(member("YAxis")); }
-    shell::Axis Y1Axis() const { return axis(member("Y1Axis")); }
+    proxies::Switch BitmapMode() const { return proxies::Switch{asObject(get(member("BitmapMode")), member("BitmapMode"))}; }
+    proxies::Axis XAxis() const { return axis(member("XAxis")); }
+    proxies::Axis YAxis() const { return axis(member("YAxis")); }
+    proxies::Axis Y1Axis() const { return axis(member("Y1Axis")); }
     // Fits the axes once to everything in the plot.
     void Rescale() const { call(member("Rescale")); }
 
 private:
-    shell::Axis axis(const members::Member& m) const { return shell::Axis{asObject(get(m), m)}; }
+    proxies::Axis axis(const Member& m) const { return proxies::Axis{asObject(get(m), m)}; }
 };
 
-} // namespace shell
+} // namespace velograph::proxies

@@ -1,12 +1,12 @@
 #pragma once
 // The plot's ticker, which raises Tick periodically while enabled.
 
-#include "shell/proxy.h"
+#include "velograph/proxies/proxy.h"
 
-namespace shell {
+namespace velograph::proxies {
 
 class Ticker : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Ticker, name); }
+    static consteval Member member(std::string_view name) { return dispatch::find(members::Ticker, name); }
 
 public:
     using Proxy::Proxy;
@@ -16,4 +16,4 @@ public:
     void Enabled(Flag enabled) const { put(member("Enabled"), enabled); }
 };
 
-} // namespace shell
+} // namespace velograph::proxies

@@ -10,9 +10,9 @@
 
 #include "velograph/export.h"
 
-#include "shell/arguments.h"
-#include "shell/member_table.h"
+#include "velograph/dispatch/members.h"
 #include "velograph/dispatch/object.h"
+#include "velograph/proxies/argument_types.h"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +20,11 @@
 #include <string_view>
 #include <utility>
 
-namespace shell {
+namespace velograph::proxies {
+
+// The tables the proxies take their member numbers from.
+namespace members = dispatch::members;
+using dispatch::Member;
 
 class VELOGRAPH_EXPORT Proxy {
 public:
@@ -34,33 +38,33 @@ public:
 
 protected:
     template <class... Args>
-    velograph::Variant invoke(const members::Member& member, velograph::Kind kind, const Args&... args) const
+    velograph::Variant invoke(const Member& member, velograph::Kind kind, const Args&... args) const
     {
         std::array<velograph::Variant, sizeof...(Args)> values{toVariant(args)...};
         return target(member).invoke(member.number, kind, values);
     }
     template <class... Args>
-    velograph::Variant get(const members::Member& member, const Args&... args) const
+    velograph::Variant get(const Member& member, const Args&... args) const
     {
         return invoke(member, velograph::Kind::Get, args...);
     }
     template <class Arg>
-    void put(const members::Member& member, const Arg& value) const
+    void put(const Member& member, const Arg& value) const
     {
         invoke(member, velograph::Kind::Put, value);
     }
     template <class... Args>
-    velograph::Variant call(const members::Member& member, const Args&... args) const
+    velograph::Variant call(const Member& member, const Args&... args) const
     {
         return invoke(member, velograph::Kind::Call, args...);
     }
 
     // A result as the C++ type the proxy promises; any other type is an error naming the member.
-    std::int32_t asI4(const velograph::Variant& v, const members::Member& member) const;
-    double asR8(const velograph::Variant& v, const members::Member& member) const;
-    bool asBool(const velograph::Variant& v, const members::Member& member) const;
-    std::string asString(const velograph::Variant& v, const members::Member& member) const;
-    velograph::ObjectRef asObject(const velograph::Variant& v, const members::Member& member) const;
+    std::int32_t asI4(const velograph::Variant& v, const Member& member) const;
+    double asR8(const velograph::Variant& v, const Member& member) const;
+    bool asBool(const velograph::Variant& v, const Member& member) const;
+    std::string asString(const velograph::Variant& v, const Member& member) const;
+    velograph::ObjectRef asObject(const velograph::Variant& v, const Member& member) const;
 
     static velograph::Variant toVariant(I2 v) { return v.value; }
     static velograph::Variant toVariant(I4 v) { return v.value; }
@@ -73,9 +77,9 @@ protected:
     static const velograph::Variant& toVariant(const velograph::Variant& v) { return v; }
 
 private:
-    velograph::Object& target(const members::Member& member) const;
+    velograph::Object& target(const Member& member) const;
 
     velograph::ObjectRef object_;
 };
 
-} // namespace shell
+} // namespace velograph::proxies

@@ -1,4 +1,4 @@
-#include "arguments.h"
+#include "call_arguments.h"
 
 #include "velograph/model/number_text.h"
 
@@ -45,12 +45,12 @@ void Sequence::copyRange(std::size_t first, std::span<double> out) const
         out[i] = asDouble(variants_[first + i]);
 }
 
-void Args::fail(std::string_view reason) const
+void CallArguments::fail(std::string_view reason) const
 {
     throw Error(object_, member_, reason);
 }
 
-std::int64_t Args::whole(std::size_t k, std::string_view what) const
+std::int64_t CallArguments::whole(std::size_t k, std::string_view what) const
 {
     const Variant& v = at(k);
     switch (v.type()) {
@@ -70,7 +70,7 @@ std::int64_t Args::whole(std::size_t k, std::string_view what) const
     }
 }
 
-std::int16_t Args::i2(std::size_t k, std::string_view what) const
+std::int16_t CallArguments::i2(std::size_t k, std::string_view what) const
 {
     const std::int64_t v = whole(k, what);
     if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
@@ -78,7 +78,7 @@ std::int16_t Args::i2(std::size_t k, std::string_view what) const
     return static_cast<std::int16_t>(v);
 }
 
-std::int32_t Args::i4(std::size_t k, std::string_view what) const
+std::int32_t CallArguments::i4(std::size_t k, std::string_view what) const
 {
     const std::int64_t v = whole(k, what);
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
@@ -86,7 +86,7 @@ std::int32_t Args::i4(std::size_t k, std::string_view what) const
     return static_cast<std::int32_t>(v);
 }
 
-double Args::number(std::size_t k, std::string_view what) const
+double CallArguments::number(std::size_t k, std::string_view what) const
 {
     const Variant& v = at(k);
     if (!isNumber(v.type()))
@@ -94,7 +94,7 @@ double Args::number(std::size_t k, std::string_view what) const
     return asDouble(v);
 }
 
-double Args::finite(std::size_t k, std::string_view what) const
+double CallArguments::finite(std::size_t k, std::string_view what) const
 {
     const double d = number(k, what);
     if (!std::isfinite(d))
@@ -102,7 +102,7 @@ double Args::finite(std::size_t k, std::string_view what) const
     return d;
 }
 
-bool Args::boolean(std::size_t k, std::string_view what) const
+bool CallArguments::boolean(std::size_t k, std::string_view what) const
 {
     const Variant& v = at(k);
     if (v.type() == VarType::Bool)
@@ -115,7 +115,7 @@ bool Args::boolean(std::size_t k, std::string_view what) const
     return d != 0;
 }
 
-const std::string& Args::string(std::size_t k, std::string_view what) const
+const std::string& CallArguments::string(std::size_t k, std::string_view what) const
 {
     const Variant& v = at(k);
     if (v.type() != VarType::String)
@@ -123,7 +123,7 @@ const std::string& Args::string(std::size_t k, std::string_view what) const
     return v.string();
 }
 
-std::uint32_t Args::color(std::size_t k, std::string_view what) const
+std::uint32_t CallArguments::color(std::size_t k, std::string_view what) const
 {
     const std::int64_t v = whole(k, what);
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::uint32_t>::max())
@@ -131,7 +131,7 @@ std::uint32_t Args::color(std::size_t k, std::string_view what) const
     return static_cast<std::uint32_t>(v);
 }
 
-std::size_t Args::index(std::size_t k, std::string_view what, std::size_t count) const
+std::size_t CallArguments::index(std::size_t k, std::string_view what, std::size_t count) const
 {
     const std::int64_t v = whole(k, what);
     if (v < 0 || static_cast<std::uint64_t>(v) >= count) {
@@ -142,7 +142,7 @@ std::size_t Args::index(std::size_t k, std::string_view what, std::size_t count)
     return static_cast<std::size_t>(v);
 }
 
-std::size_t Args::count(std::size_t k, std::string_view what) const
+std::size_t CallArguments::count(std::size_t k, std::string_view what) const
 {
     const std::int64_t v = whole(k, what);
     if (v < 0)
@@ -150,7 +150,7 @@ std::size_t Args::count(std::size_t k, std::string_view what) const
     return static_cast<std::size_t>(v);
 }
 
-Sequence Args::numbers(std::size_t k, std::string_view what) const
+Sequence CallArguments::numbers(std::size_t k, std::string_view what) const
 {
     const Variant& v = at(k);
     if (v.type() == VarType::DoubleArray) {
@@ -167,7 +167,7 @@ Sequence Args::numbers(std::size_t k, std::string_view what) const
     fail(named(what, " must be an array of numbers, not ", std::string(typeName(v.type()))));
 }
 
-std::size_t Args::take(std::size_t k, std::string_view what, std::size_t available) const
+std::size_t CallArguments::take(std::size_t k, std::string_view what, std::size_t available) const
 {
     const std::int64_t v = whole(k, what);
     if (v == -1)
@@ -179,7 +179,7 @@ std::size_t Args::take(std::size_t k, std::string_view what, std::size_t availab
     return static_cast<std::size_t>(v);
 }
 
-const ObjectRef& Args::object(std::size_t k, std::string_view what) const
+const ObjectRef& CallArguments::object(std::size_t k, std::string_view what) const
 {
     const Variant& v = at(k);
     if (v.type() != VarType::Object || !v.object())
@@ -187,7 +187,7 @@ const ObjectRef& Args::object(std::size_t k, std::string_view what) const
     return v.object();
 }
 
-std::span<double> Args::output(std::size_t k, std::string_view what) const
+std::span<double> CallArguments::output(std::size_t k, std::string_view what) const
 {
     const Variant& v = at(k);
     if (v.type() != VarType::DoubleArray)
@@ -199,7 +199,7 @@ std::span<double> Args::output(std::size_t k, std::string_view what) const
     return {const_cast<double*>(view.data), view.size};
 }
 
-void Args::writeBack(std::size_t k, std::int64_t value) const
+void CallArguments::writeBack(std::size_t k, std::int64_t value) const
 {
     if (!args_[k].isByRef())
         return;

@@ -1,12 +1,12 @@
 #pragma once
 // On/off settings: a Switch, and the plot's Options that hold the main switch.
 
-#include "shell/proxy.h"
+#include "velograph/proxies/proxy.h"
 
-namespace shell {
+namespace velograph::proxies {
 
 class Switch : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Switch, name); }
+    static consteval Member member(std::string_view name) { return dispatch::find(members::Switch, name); }
 
 public:
     using Proxy::Proxy;
@@ -18,13 +18,13 @@ public:
 };
 
 class Options : public Proxy {
-    static consteval members::Member member(std::string_view name) { return members::find(members::Options, name); }
+    static consteval Member member(std::string_view name) { return dispatch::find(members::Options, name); }
 
 public:
     using Proxy::Proxy;
 
     // When on, the band between each list's lower and upper limits is filled.
-    shell::Switch MainSwitch() const { return shell::Switch{asObject(get(member("MainSwitch")), member("MainSwitch"))}; }
+    proxies::Switch MainSwitch() const { return proxies::Switch{asObject(get(member("MainSwitch")), member("MainSwitch"))}; }
 };
 
-} // namespace shell
+} // namespace velograph::proxies
