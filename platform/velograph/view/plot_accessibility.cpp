@@ -161,12 +161,13 @@ class PlotAccessible final : public QAccessibleWidget {
 public:
     explicit PlotAccessible(PlotWidget* widget) : QAccessibleWidget(widget, QAccessible::Chart)
     {
-        // The cache owns the readout; it goes with the plot's own interface, which the cache
-        // deletes when the widget goes.
-        readoutId_ = QAccessible::registerAccessibleInterface(new ReadoutAccessible(widget));
+        // The cache owns the readout, which goes with the widget (a widget never destroyed keeps
+        // it until the cache itself goes, at exit).
+        const QAccessible::Id id = QAccessible::registerAccessibleInterface(new ReadoutAccessible(widget));
+        readoutId_ = id;
+        QObject::connect(widget, &QObject::destroyed, [id] { QAccessible::deleteAccessibleInterface(id); });
         told_ = {text(QAccessible::Name), describe(*widget->plot(), Extents::Left), readoutOf(*widget)};
     }
-    ~PlotAccessible() override { QAccessible::deleteAccessibleInterface(readoutId_); }
 
     QAccessibleInterface* readout() const { return QAccessible::accessibleInterface(readoutId_); }
 
