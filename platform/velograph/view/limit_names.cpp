@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velograph::view {
 
 namespace {
 // Around the text, inside its box; boxes of two names may touch, never overlap.
 constexpr double kMargin = 1.0;
+// More names than a plot area has room for are left out unsought, which bounds the time a
+// plot of thousands of named limits takes to place them.
+constexpr std::size_t kMostNames = 200;
 
 bool meetsAny(const QRectF& box, const std::vector<std::optional<QRectF>>& placed)
 {
@@ -31,7 +35,12 @@ std::vector<std::optional<QRectF>> LimitNames::place(QRectF area) const
     const QFontMetricsF metrics(font_);
     std::vector<std::optional<QRectF>> placed;
     placed.reserve(wanted_.size());
+    std::size_t shown = 0;
     for (const Wanted& w : wanted_) {
+        if (shown == kMostNames) {
+            placed.emplace_back();
+            continue;
+        }
         const double width = metrics.horizontalAdvance(w.name);
         // Right-aligned at the line's end, on the allowed side, kept inside the plot area.
         const double left = std::clamp(std::min(w.end.x(), area.right() - 2.0) - width - 2.0, area.left() + 2.0, area.right());
@@ -39,20 +48,25 @@ std::vector<std::optional<QRectF>> LimitNames::place(QRectF area) const
         const double top = std::clamp(base, area.top() + metrics.ascent(), area.bottom() - metrics.descent())
             - metrics.ascent() - kMargin;
         const QRectF wanted(left - kMargin, top, width + 2 * kMargin, metrics.height() + 2 * kMargin);
-        // The nearest free place a whole pixel at a time, first away from the line.
+        // The nearest free place is the wanted one or one just above or below a name in the way;
+        // on a tie, the one away from the line.
+        std::vector<double> tops{wanted.top()};
+        for (const std::optional<QRectF>& other : placed) {
+            if (other && other->left() < wanted.right() && wanted.left() < other->right()) {
+                tops.push_back(other->bottom());
+                tops.push_back(other->top() - wanted.height());
+            }
+        }
         const double away = w.upper ? 1.0 : -1.0;
+        const auto cost = [&](double t) { return std::pair(std::abs(t - wanted.top()), (t - wanted.top()) * away < 0); };
+        std::sort(tops.begin(), tops.end(), [&](double a, double b) { return cost(a) < cost(b); });
         std::optional<QRectF> found;
-        const int reach = static_cast<int>(std::ceil(area.height()));
-        for (int step = 0; step <= reach && !found; ++step) {
-            for (const double sign : {away, -away}) {
-                const QRectF box = wanted.translated(0, sign * step);
-                const bool inside = box.top() >= area.top() - kMargin && box.bottom() <= area.bottom() + kMargin;
-                if (inside && !meetsAny(box, placed)) {
-                    found = box;
-                    break;
-                }
-                if (step == 0)
-                    break;
+        for (const double t : tops) {
+            const QRectF box = wanted.translated(0, t - wanted.top());
+            if (box.top() >= area.top() - kMargin && box.bottom() <= area.bottom() + kMargin && !meetsAny(box, placed)) {
+                found = box;
+                ++shown;
+                break;
             }
         }
         placed.push_back(found);
