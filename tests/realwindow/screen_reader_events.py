@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Listens as a screen reader does for the running program's changes of names, descriptions and
-states, for the seconds given as the first argument, and prints one a line:
-event<TAB>role<TAB>name of the object it is about. Starts listening once the program's window
-shows a widget of the role given as the second argument (5 s at most)."""
+states, for the seconds given as the first argument, and prints one a line: the time it came
+(seconds on a monotonic clock)<TAB>event<TAB>role<TAB>name of the object it is about. Starts
+listening once the program's window shows a widget of the role given as the second argument
+(5 s at most)."""
 import sys
 import time
 
