@@ -17,7 +17,7 @@ forms::FormDesign design()
         {.kind = WidgetKind::CheckBox, .name = "Check1", .caption = "Floating mask", .left = 3960, .top = 120, .width = 1335, .height = 195, .tabOrder = 1},
         {.kind = WidgetKind::CommandButton, .name = "HelpButton", .caption = "Help", .left = 5520, .top = 0, .width = 855, .height = 375, .tabOrder = 0},
         {.kind = WidgetKind::Label, .name = "Label1", .caption = "Verdict=?", .left = 7560, .top = 0, .width = 855, .height = 255, .tabOrder = 3,
-            .alignment = forms::Alignment::Center, .border = forms::Border::FixedSingle},
+            .alignment = forms::Alignment::Center, .border = forms::Border::FixedSingle, .status = true},
     };
     return d;
 }

@@ -14,7 +14,8 @@ forms::FormDesign design()
     d.widgets = {
         {.kind = WidgetKind::Host, .name = "Velograph1", .left = 120, .top = 240, .width = 5655, .height = 3015, .tabOrder = 2},
         {.kind = WidgetKind::CommandButton, .name = "HelpButton", .caption = "Help", .left = 120, .top = 3480, .width = 975, .height = 375, .tabOrder = 0},
-        {.kind = WidgetKind::ListBox, .name = "List1", .left = 6000, .top = 120, .width = 1695, .height = 3180, .tabOrder = 1},
+        {.kind = WidgetKind::ListBox, .name = "List1", .left = 6000, .top = 120, .width = 1695, .height = 3180, .tabOrder = 1,
+            .readerName = "Points of curve One"},
     };
     return d;
 }

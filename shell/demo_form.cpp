@@ -25,8 +25,9 @@ DemoForm::DemoForm(forms::Session& session, const forms::FormDesign& design, con
     : Form(session, captioned(design, program))
     , program_(program)
 {
-    // The same Help in every program; only the page differs.
+    // The same Help in every program, by the button or by F1; only the page differs.
     HelpButton.Click = [this] { HelpButton_Click(*this, program_); };
+    HelpButton.ClickOnKey("F1");
 }
 
 } // namespace shell

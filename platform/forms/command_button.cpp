@@ -1,6 +1,8 @@
 #include "forms/command_button.h"
 
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace forms {
 
@@ -12,6 +14,13 @@ CommandButton::CommandButton(Form& form, std::string_view name) : Control(form, 
 std::string CommandButton::Caption() const { return button()->text().toStdString(); }
 
 void CommandButton::Caption(const std::string& caption) { button()->setText(QString::fromStdString(caption)); }
+
+void CommandButton::ClickOnKey(const std::string& key)
+{
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(key)), form().window());
+    shortcut->setContext(Qt::WindowShortcut);
+    keep(QObject::connect(shortcut, &QShortcut::activated, button(), &QPushButton::click));
+}
 
 QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget()); }
 

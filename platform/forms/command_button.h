@@ -16,6 +16,9 @@ public:
 
     std::string Caption() const;
     void Caption(const std::string& caption);
+    // Makes a key, wherever the focus is in the window, click the button as the user's click
+    // does (nothing while the button is disabled). `key` is a key's name, "F1".
+    void ClickOnKey(const std::string& key);
 
     std::function<void()> Click;
 

@@ -44,6 +44,9 @@ struct WidgetDesign {
     std::vector<std::string> items{}; // list box lines and combo box entries, in this order
     Alignment alignment = Alignment::Left;
     Border border = Border::None;
+    std::string readerName{};         // list or combo box: its name for a screen reader; empty:
+                                      // the caption of the label before it, else `name`
+    bool status = false;              // label: a status, which a screen reader says when it changes
 };
 
 // A window as designed: its caption, its inner size in twips and its widgets.

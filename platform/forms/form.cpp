@@ -59,8 +59,8 @@ Form::Form(Session& session, const FormDesign& design)
 }
 
 // Widgets that show no caption of their own (a list, a combo box) are named for screen readers
-// by the label just before them in tab order, as a sighted user reads the window; without one,
-// by their name in the design.
+// as the design says; else by the label just before them in tab order, as a sighted user reads
+// the window; without one, by their name in the design.
 void Form::nameForScreenReaders(const std::vector<WidgetSlot*>& byTabOrder)
 {
     for (std::size_t i = 0; i < byTabOrder.size(); ++i) {
@@ -68,7 +68,9 @@ void Form::nameForScreenReaders(const std::vector<WidgetSlot*>& byTabOrder)
         if (s.design.kind != WidgetKind::ListBox && s.design.kind != WidgetKind::ComboBox)
             continue;
         const WidgetSlot* before = i > 0 ? byTabOrder[i - 1] : nullptr;
-        if (before && before->design.kind == WidgetKind::Label && !before->design.caption.empty()) {
+        if (!s.design.readerName.empty()) {
+            s.widget->setAccessibleName(QString::fromStdString(s.design.readerName));
+        } else if (before && before->design.kind == WidgetKind::Label && !before->design.caption.empty()) {
             s.widget->setAccessibleName(QString::fromStdString(before->design.caption));
             static_cast<QLabel*>(before->widget)->setBuddy(s.widget);
         } else {

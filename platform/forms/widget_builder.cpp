@@ -2,6 +2,7 @@
 
 #include "forms/colors.h"
 #include "forms/session.h"
+#include "forms/status_label.h"
 #include "forms/two_state_check_box.h"
 
 #include <QComboBox>
@@ -39,7 +40,8 @@ protected:
 
 QWidget* buildLabel(const WidgetDesign& design, QWidget* parent)
 {
-    auto* label = new QLabel(text(design.caption), parent);
+    QLabel* label = design.status ? new StatusLabel(text(design.caption), parent)
+                                  : new QLabel(text(design.caption), parent);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, colorFromValue(buttonFace));

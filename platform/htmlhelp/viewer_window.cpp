@@ -38,8 +38,21 @@ ViewerWindow::ViewerWindow(QWidget* parent)
     forward_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     forward_->setEnabled(false);
 
+    // Screen readers still find the hidden header; it names the tree as the tree is named.
     contents_->setHeaderHidden(true);
     contents_->setColumnCount(1);
+    contents_->setHeaderLabel(tr("Contents"));
+    contents_->setAccessibleName(tr("Contents"));
+
+    // The pages are written for a light page, with dark text and colours of their own: on a dark
+    // desktop palette the page keeps its light ground, so that the text on it can be read.
+    QPalette page = browser_->palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    browser_->setPalette(page);
+    // A keyboard user reaches the page by Tab, and its links by Tab and Return within it.
+    browser_->setFocusPolicy(Qt::StrongFocus);
+    browser_->setTabChangesFocus(false);
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(back_);
@@ -129,6 +142,7 @@ void ViewerWindow::updateTitle()
 {
     const QString fileTitle = file_ ? QString::fromStdString(file_->system().title) : QString();
     const QString page = browser_->documentTitle();
+    browser_->setAccessibleName(page.isEmpty() ? tr("Page") : page);
     if (fileTitle.isEmpty())
         setWindowTitle(page.isEmpty() ? tr("Help") : page);
     else

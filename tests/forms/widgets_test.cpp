@@ -5,6 +5,7 @@
 #include "forms/message_box.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -108,6 +109,27 @@ TEST_F(WidgetsTest, WidgetsWithoutCaptionsAreNamedForScreenReaders)
     EXPECT_EQ(form->Combo1.widget()->accessibleName().toStdString(), "Combo1");
     EXPECT_EQ(static_cast<QLabel*>(form->Label1.widget())->buddy(), form->List1.widget());
     EXPECT_TRUE(form->Command1.widget()->accessibleName().isEmpty());
+}
+
+// A design may name a list for screen readers itself, and mark a label as a status, which they
+// find in the status role under its caption.
+TEST_F(WidgetsTest, ADesignNamesWidgetsForScreenReadersAndMarksAStatus)
+{
+    FormDesign design = testDesign();
+    for (WidgetDesign& w : design.widgets) {
+        if (w.name == "List1")
+            w.readerName = "Points of curve One";
+        if (w.name == "Label1")
+            w.status = true;
+    }
+    Form window(*session, design);
+    EXPECT_EQ(window.slot("List1", WidgetKind::ListBox).widget->accessibleName().toStdString(), "Points of curve One");
+    Label verdict(window, "Label1");
+    verdict.Caption("FAIL");
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(verdict.widget());
+    EXPECT_EQ(status->role(), QAccessible::StatusBar);
+    EXPECT_EQ(status->text(QAccessible::Name).toStdString(), "FAIL");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Label1.widget())->role(), QAccessible::StaticText);
 }
 
 TEST_F(WidgetsTest, DesignNamesAreChecked)

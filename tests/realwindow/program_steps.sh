@@ -11,6 +11,7 @@
 #                                closes it, the program runs on
 #   expect_help_viewer TITLE X Y clicks Help at X,Y of WINDOW: the viewer "TITLE - Velograph demos"
 #                                shows and the program runs on
+#   (either with F1 in place of X Y: presses F1 in WINDOW instead of clicking)
 
 crop() { convert "$1" -crop "$2" +repage "$3"; }
 
@@ -28,6 +29,15 @@ poll() {
   return 1
 }
 
+ask_for_help() {
+  if [ "$1" = F1 ]; then
+    xdotool windowfocus --sync "$WINDOW"
+    key F1
+  else
+    click "$1" "$2"
+  fi
+}
+
 BOX=""
 wait_message_box() {
   local title=$1 i
@@ -41,7 +51,7 @@ wait_message_box() {
 
 expect_help_not_found() {
   local title=$1 main=$WINDOW
-  click "$2" "$3"
+  ask_for_help "$2" "${3:-}"
   wait_message_box "$title"
   WINDOW=$BOX
   screenshot "$(echo "$title" | tr '[:upper:]' '[:lower:]')-help-not-found" >/dev/null
@@ -54,7 +64,7 @@ expect_help_not_found() {
 
 expect_help_viewer() {
   local title=$1 main=$WINDOW
-  click "$2" "$3"
+  ask_for_help "$2" "${3:-}"
   wait_window "^$title - Velograph demos\$"
   screenshot "$(echo "$title" | tr '[:upper:]' '[:lower:]')-help-viewer" >/dev/null
   WINDOW=$main

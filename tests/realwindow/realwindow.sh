@@ -17,8 +17,10 @@
 #   expect_exit STATUS         waits for the program to end (5 s at most) and checks its status;
 #                              STATUS "nonzero" accepts any status but 0
 #   expect_stderr TEXT         checks that the program wrote TEXT to standard error
-#   screen_reader ROLE         prints what a screen reader reads of the program once a widget
-#                              of ROLE shows, "role<TAB>name<TAB>description" a line (with
+#   screen_reader ROLE [--focus]
+#                              prints what a screen reader reads of the program once a widget
+#                              of ROLE shows, "role<TAB>name<TAB>description" a line, and
+#                              with --focus "<TAB>focusable" or "<TAB>focused" (with
 #                              REALWINDOW_ACCESSIBILITY=1 the program starts with the
 #                              accessibility bus)
 #
@@ -145,7 +147,7 @@ expect_exit() {
 }
 
 screen_reader() {
-  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/screen_reader.py" "$1"
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/screen_reader.py" "$@"
 }
 
 expect_stderr() {

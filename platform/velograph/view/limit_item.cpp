@@ -4,7 +4,6 @@
 #include "polyline.h"
 #include "shown_text.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -61,8 +60,8 @@ std::vector<QPointF> limitPoints(const model::Limit& limit)
     return out;
 }
 
-LimitItem::LimitItem(const model::Limit& limit, QColor color, bool dashed, QFont nameFont, bool antialiased)
-    : limit_(limit), color_(color), nameFont_(std::move(nameFont)), dashed_(dashed), antialiased_(antialiased)
+LimitItem::LimitItem(const model::Limit& limit, QColor color, bool dashed, LimitNames* names, bool antialiased)
+    : limit_(limit), color_(color), names_(names), dashed_(dashed), antialiased_(antialiased)
 {
 }
 
@@ -103,21 +102,11 @@ void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
     painter.setPen(pen);
     strokePolyline(painter, clipped);
 
-    // The name goes where the line leaves the plot area or ends in it.
+    // The name goes where the line leaves the plot area or ends in it, placed with the others'.
     Polyline shown;
     clipPolyline(clipped, area, shown);
-    if (limit_.showName() && !limit_.name().empty() && !shown.points.empty()) {
-        const QString name = shownText(limit_.name());
-        const QFontMetricsF metrics(nameFont_);
-        const QPointF end = shown.points.back();
-        const double width = metrics.horizontalAdvance(name);
-        // Right-aligned at the line's end, on the allowed side, kept inside the plot area.
-        const double left = std::clamp(std::min(end.x(), area.right() - 2.0) - width - 2.0, area.left() + 2.0, area.right());
-        const double base = upper ? end.y() + metrics.ascent() + 2.0 : end.y() - metrics.descent() - 2.0;
-        painter.setFont(nameFont_);
-        painter.setPen(color_);
-        painter.drawText(QPointF(left, std::clamp(base, area.top() + metrics.ascent(), area.bottom() - metrics.descent())), name);
-    }
+    if (names_ && limit_.showName() && !limit_.name().empty() && !shown.points.empty())
+        names_->add(shownText(limit_.name()), shown.points.back(), upper, color_);
     painter.restore();
 }
 

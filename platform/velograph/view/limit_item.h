@@ -1,14 +1,14 @@
 #pragma once
 // A limit as drawn: its line (dashed while it has no colour of its own), the shading of its
-// forbidden side when FillOutside is on, and its name at its right end.
+// forbidden side when FillOutside is on, and its name at its right end (see LimitNames).
 
 #include "band_pictures.h"
 #include "drawable.h"
+#include "limit_names.h"
 
 #include "velograph/model/limit.h"
 
 #include <QColor>
-#include <QFont>
 #include <QPointF>
 
 #include <vector>
@@ -20,14 +20,15 @@ std::vector<QPointF> limitPoints(const model::Limit& limit);
 
 class LimitItem final : public Drawable {
 public:
-    LimitItem(const model::Limit& limit, QColor color, bool dashed, QFont nameFont, bool antialiased);
+    // The name, if shown, is handed to `names` (not owned; none: no name) to be drawn with the others.
+    LimitItem(const model::Limit& limit, QColor color, bool dashed, LimitNames* names, bool antialiased);
 
     void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
 
 private:
     const model::Limit& limit_;
     QColor color_;
-    QFont nameFont_;
+    LimitNames* names_;
     bool dashed_;
     bool antialiased_;
 };

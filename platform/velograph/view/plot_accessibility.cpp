@@ -6,6 +6,8 @@
 #include "velograph/model/plot.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
 
 #include <mutex>
 
@@ -64,20 +66,117 @@ bool judged(const model::Plot& plot, const model::Curve& curve)
     return anyActive(plot.limits()) || anyActive(curve.limits());
 }
 
-QString curveSentence(const model::Plot& plot, const model::Curve& curve)
+// Whether a curve's sentence tells its extent (the gist of the description leaves it out).
+enum class Extents { Told, Left };
+
+QString curveSentence(const model::Plot& plot, const model::Curve& curve, Extents extents)
 {
     const model::CurveData& d = curve.data();
     QString s = QStringLiteral("Curve \u201c%1\u201d, %2 points").arg(text(curve.name())).arg(d.pointCount());
-    if (const model::Extent y = d.yExtent(); !y.empty())
+    if (const model::Extent y = d.yExtent(); extents == Extents::Told && !y.empty())
         s += QStringLiteral(", from %1 to %2").arg(number(y.min), number(y.max));
     if (judged(plot, curve))
         s += plot.withinLimits(curve) ? QStringLiteral(", within its limits") : QStringLiteral(", outside its limits");
     return s + u'.';
 }
 
+QString describe(const model::Plot& plot, Extents extents)
+{
+    QStringList out;
+    if (const QString title = shown(plot, 0); !title.isEmpty())
+        out << QStringLiteral("Title \u201c%1\u201d.").arg(title);
+    out << axisSentence(plot, model::AxisId::X, "X", 1) << axisSentence(plot, model::AxisId::Y, "Y", 2);
+    if (plot.y1Used())
+        out << axisSentence(plot, model::AxisId::Y1, "Y1", 3);
+    if (plot.curves().count() == 0)
+        out << QStringLiteral("No curves.");
+    for (const auto& c : plot.curves().curves()) {
+        out << curveSentence(plot, *c, extents);
+        for (const auto& l : c->limits().limits())
+            out << limitSentence(*l, QStringLiteral("curve \u201c%1\u201d").arg(text(c->name())));
+    }
+    for (const auto& l : plot.limits().limits())
+        out << limitSentence(*l, QStringLiteral("the plot"));
+    for (const model::Picture& p : plot.pictures().pictures())
+        out << QStringLiteral("Picture \u201c%1\u201d.").arg(text(p.name));
+    if (const std::size_t n = plot.markers().count())
+        out << (n == 1 ? QStringLiteral("1 marker.") : QStringLiteral("%1 markers.").arg(n));
+    if (plot.bitmapMode().on())
+        out << QStringLiteral("Bitmap mode on.");
+    return out.join(u' ');
+}
+
+QString readoutOf(const PlotWidget& widget)
+{
+    const Measurement& m = widget.measurement();
+    return m.shown ? m.text : QString();
+}
+
+// The measuring readout, inside the plot: a screen reader reads it, and hears of its changes,
+// without the plot's whole description. It has no QObject of its own, and is empty and
+// invisible while no measuring line shows.
+class ReadoutAccessible final : public QAccessibleInterface {
+public:
+    explicit ReadoutAccessible(PlotWidget* widget) : widget_(widget) {}
+
+    bool isValid() const override { return !widget_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && widget_ ? readoutOf(*widget_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        // Where the readout is drawn is the painter's business; the plot's area is near enough.
+        return widget_ ? QRect(widget_->mapToGlobal(QPoint(0, 0)), widget_->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = !widget_ || readoutOf(*widget_).isEmpty();
+        return s;
+    }
+
+private:
+    QPointer<PlotWidget> widget_;
+};
+
+// What a screen reader was last told of a plot, or read when it first looked.
+struct Told {
+    QString name;
+    QString gist;     // the description without the curves' extents
+    QString readout;  // empty while no readout shows
+};
+
 class PlotAccessible final : public QAccessibleWidget {
 public:
-    explicit PlotAccessible(PlotWidget* widget) : QAccessibleWidget(widget, QAccessible::Chart) {}
+    explicit PlotAccessible(PlotWidget* widget) : QAccessibleWidget(widget, QAccessible::Chart)
+    {
+        // The cache owns the readout, which goes with the widget (a widget never destroyed keeps
+        // it until the cache itself goes, at exit).
+        const QAccessible::Id id = QAccessible::registerAccessibleInterface(new ReadoutAccessible(widget));
+        readoutId_ = id;
+        QObject::connect(widget, &QObject::destroyed, [id] { QAccessible::deleteAccessibleInterface(id); });
+        told_ = {text(QAccessible::Name), describe(*widget->plot(), Extents::Left), readoutOf(*widget)};
+    }
+
+    QAccessibleInterface* readout() const { return QAccessible::accessibleInterface(readoutId_); }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? readout() : nullptr; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child == readout() ? 0 : -1;
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -93,7 +192,40 @@ public:
         }
         return QAccessibleWidget::text(t);
     }
+
+    void tellNews(AccessibilityUpdate update);
+
+private:
+    QAccessible::Id readoutId_;
+    Told told_;
 };
+
+void PlotAccessible::tellNews(AccessibilityUpdate update)
+{
+    const auto send = [update](QAccessibleInterface* about, QAccessible::Event what) {
+        QAccessibleEvent event(about, what);
+        update(&event);
+    };
+    const auto* widget = static_cast<const PlotWidget*>(this->widget());
+    if (const QString name = text(QAccessible::Name); name != told_.name) {
+        told_.name = name;
+        send(this, QAccessible::NameChanged);
+    }
+    if (const QString gist = describe(*widget->plot(), Extents::Left); gist != told_.gist) {
+        told_.gist = gist;
+        send(this, QAccessible::DescriptionChanged);
+    }
+    if (const QString shown = readoutOf(*widget); shown != told_.readout) {
+        if (shown.isEmpty() != told_.readout.isEmpty()) {
+            QAccessible::State shownOrHidden;
+            shownOrHidden.invisible = true;
+            QAccessibleStateChangeEvent event(readout(), shownOrHidden);
+            update(&event);
+        }
+        told_.readout = shown;
+        send(readout(), QAccessible::NameChanged);
+    }
+}
 
 QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 {
@@ -111,28 +243,13 @@ QString accessibleName(const model::Plot& plot)
 
 QString accessibleDescription(const model::Plot& plot)
 {
-    QStringList out;
-    if (const QString title = shown(plot, 0); !title.isEmpty())
-        out << QStringLiteral("Title \u201c%1\u201d.").arg(title);
-    out << axisSentence(plot, model::AxisId::X, "X", 1) << axisSentence(plot, model::AxisId::Y, "Y", 2);
-    if (plot.y1Used())
-        out << axisSentence(plot, model::AxisId::Y1, "Y1", 3);
-    if (plot.curves().count() == 0)
-        out << QStringLiteral("No curves.");
-    for (const auto& c : plot.curves().curves()) {
-        out << curveSentence(plot, *c);
-        for (const auto& l : c->limits().limits())
-            out << limitSentence(*l, QStringLiteral("curve \u201c%1\u201d").arg(text(c->name())));
-    }
-    for (const auto& l : plot.limits().limits())
-        out << limitSentence(*l, QStringLiteral("the plot"));
-    for (const model::Picture& p : plot.pictures().pictures())
-        out << QStringLiteral("Picture \u201c%1\u201d.").arg(text(p.name));
-    if (const std::size_t n = plot.markers().count())
-        out << (n == 1 ? QStringLiteral("1 marker.") : QStringLiteral("%1 markers.").arg(n));
-    if (plot.bitmapMode().on())
-        out << QStringLiteral("Bitmap mode on.");
-    return out.join(u' ');
+    return describe(plot, Extents::Told);
+}
+
+void tellScreenReaders(PlotWidget& widget, AccessibilityUpdate update)
+{
+    if (auto* plot = dynamic_cast<PlotAccessible*>(QAccessible::queryAccessibleInterface(&widget)))
+        plot->tellNews(update);
 }
 
 void installPlotAccessibility()

@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "frame_cache.h"
 #include "limit_item.h"
+#include "limit_names.h"
 #include "marker_layer.h"
 #include "outside_marks.h"
 #include "picture_item.h"
@@ -412,7 +413,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
                 std::make_unique<BandItem>(*upper, *lower, bandFill, antialiased_,
                     bandCaching_ ? &bandPictures_ : nullptr)});
     };
-    const QFont nameFont = fontFor(plot.texts().item(XSuffix));
+    LimitNames names(fontFor(plot.texts().item(XSuffix)), plotColour);
     auto addLimits = [&](const model::LimitList& list, const model::Curve* owner) {
         for (const auto& l : list.limits()) {
             if (!l->visible())
@@ -420,7 +421,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
             const model::ColorSetting& c = l->data().color();
             const std::uint32_t value = c.isSet() || !owner ? c.value() : owner->data().color().value();
             layers.push_back({l->data().level(), l->data().order(), false,
-                std::make_unique<LimitItem>(*l, resolveColor(value, palette), !c.isSet(), nameFont, antialiased_)});
+                std::make_unique<LimitItem>(*l, resolveColor(value, palette), !c.isSet(), &names, antialiased_)});
         }
     };
     addBand(plot.limits());
@@ -444,6 +445,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
     for (const Layered& l : layers)
         l.item->draw(painter, x, y, area);
     bandPictures_.endPaint();
+    names.draw(painter, x, y, area);
 
     const QColor outsideColour = colour(Outside);
     for (const auto& c : plot.curves().curves())

@@ -84,12 +84,7 @@ void PlotWidget::init()
     installPlotAccessibility();
     accessibilityTimer_.setSingleShot(true);
     accessibilityTimer_.setInterval(300);
-    connect(&accessibilityTimer_, &QTimer::timeout, this, [this] {
-        QAccessibleEvent name(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&name);
-        QAccessibleEvent description(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&description);
-    });
+    connect(&accessibilityTimer_, &QTimer::timeout, this, [this] { view::tellScreenReaders(*this); });
     relayout();
 }
 
@@ -130,8 +125,8 @@ void PlotWidget::onChange(model::Change change)
 
 void PlotWidget::tellScreenReaders()
 {
-    // Data, verdicts, texts, ranges and the measuring readout are in the description; a screen
-    // reader hears of them at most a few times a second however fast they change.
+    // A screen reader hears of what changed at most a few times a second however fast it changes,
+    // and only of what it would say differently.
     if (QAccessible::isActive() && !accessibilityTimer_.isActive())
         accessibilityTimer_.start();
 }
