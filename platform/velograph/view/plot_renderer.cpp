@@ -240,8 +240,7 @@ struct FramePainter {
         // Pictures under everything else.
         painter.fillRect(box, colours[PlotArea]);
         for (const model::Picture& pic : pictures)
-            if (const auto* image = static_cast<const QImage*>(pic.image.get()))
-                PictureItem(pic, *image).draw(painter, x, y, area);
+            PictureItem(pic).draw(painter, x, y, area);
         grid.draw(painter, x, y, area);
     }
 
