@@ -11,12 +11,14 @@
 #include "velograph/view/curve_item.h"
 #include "velograph/view/min_max_pyramid.h"
 #include "velograph/view/plot_renderer.h"
+#include "velograph/view/plot_widget.h"
 #include "velograph/view/polyline.h"
 
 #include "velograph/model/plot.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -357,5 +359,30 @@ void Pen(benchmark::State& state)
     }
 }
 BENCHMARK(Pen)->Args({1, 2000})->Args({2, 2000})->Args({1, 1000000})->Args({2, 1000000})->Unit(benchmark::kMillisecond);
+
+// One notch of the mouse wheel over the control, zooming in and out in turn, and the paint that
+// follows: the layout of the frame for the new ranges, then the frame and a 1,000-point curve.
+void WheelStep(benchmark::State& state)
+{
+    view::PlotWidget widget;
+    widget.resize(velobench::Width, velobench::Height);
+    model::Plot& plot = *widget.plot();
+    const std::vector<double> y = noisySine(1000);
+    addCurve(plot, y);
+    plot.texts().item(0).setText("Title");
+    plot.axis(AxisId::X).setRange({0, 999});
+    plot.axis(AxisId::Y).setRange({-1.2, 1.2});
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    const QPointF at(velobench::Width * 0.4, velobench::Height * 0.4);
+    bool in = true;
+    for (auto _ : state) {
+        QWheelEvent e(at, at, {}, {0, in ? 120 : -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&widget, &e);
+        in = !in;
+        widget.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(WheelStep)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -149,7 +149,7 @@ TEST_F(ProxyOnControl, MapSettingsAndBitmapMode)
         velograph::model::ImageResult probe(const std::string&) override { return {nullptr, {700, 500}, {}}; }
         velograph::model::ImageResult load(const std::string&) override
         {
-            return {std::make_shared<int>(0), {700, 500}, {}};
+            return {std::make_shared<velograph::model::DecodedPicture>(), {700, 500}, {}};
         }
     };
     plot->setImageLoader(std::make_shared<SizeOnlyLoader>());

@@ -60,5 +60,22 @@ TEST(Changes, EachSettingReportsItsKindOnceAndNothingWhenUnchanged)
     }
 }
 
+// The view stores the plot area it lays out; storing it reports nothing, so that the view is not
+// called back in the middle of its layout, and the maps follow it at once.
+TEST(Changes, ThePlotAreaIsStoredWithoutAReport)
+{
+    Plot plot;
+    plot.axis(AxisId::X).setRange({0, 10});
+    int changes = 0;
+    plot.setChangeHandler([&](Change) { ++changes; });
+    const PlotArea area{40, 10, 300, 200};
+    const ScaleMap before = plot.scaleMap(AxisId::X, area);
+    plot.setPlotArea(area);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(plot.plotArea(), area);
+    EXPECT_EQ(plot.scaleMap(AxisId::X).p0(), 40);
+    EXPECT_EQ(plot.scaleMap(AxisId::X).p1(), before.p1());
+}
+
 } // namespace
 } // namespace velograph::model

@@ -24,7 +24,7 @@ public:
     ImageResult load(const std::string& path) override
     {
         decoded = path;
-        return {std::make_shared<int>(1), size, {}};
+        return {std::make_shared<DecodedPicture>(), size, {}};
     }
 
     ImageSize size{10, 10};

@@ -16,7 +16,7 @@ class FakeLoader : public ImageLoader {
 public:
     explicit FakeLoader(ImageSize size) : size_(size) {}
     ImageResult probe(const std::string&) override { return {nullptr, size_, {}}; }
-    ImageResult load(const std::string&) override { return {std::make_shared<int>(0), size_, {}}; }
+    ImageResult load(const std::string&) override { return {std::make_shared<DecodedPicture>(), size_, {}}; }
 
 private:
     ImageSize size_;

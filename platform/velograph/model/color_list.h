@@ -1,33 +1,35 @@
 #pragma once
-// The plot's colours: 0 control background, 1 plot area, 2 axes and tick labels, 3 grid, 4 texts,
-// 5 tolerance band fill, 6 measuring line and its readout, 7 points outside their limits.
+// The plot's colours, one for each role below.
 
 #include "velograph/export.h"
 
 #include "color_setting.h"
+#include "fixed_list.h"
 
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace velograph::model {
 
-class VELOGRAPH_EXPORT ColorList {
-public:
-    static constexpr std::size_t Size = 8;
+// What each colour of the list paints; the value is its number in the list.
+enum class ColourRole : std::size_t {
+    Background = 0,  // the control around the plot area
+    PlotArea = 1,    // the plot area
+    Axes = 2,        // axes, ticks and tick labels
+    Grid = 3,        // grid lines
+    Texts = 4,       // titles and footnotes
+    BandFill = 5,    // tolerance band fill, drawn translucent
+    Measure = 6,     // the measuring line and its readout
+    Outside = 7,     // marks of points outside their limits
+};
 
+class VELOGRAPH_EXPORT ColorList : public FixedList<ColorSetting, ColourRole, 8> {
+public:
     explicit ColorList(const std::shared_ptr<Context>& context);
 
-    std::size_t count() const { return Size; }
-    // The colour at index 0..7; throws when out of range.
-    ColorSetting& item(std::size_t index);
-    const ColorSetting& item(std::size_t index) const;
-
     // What each colour reads until a program sets it.
-    static std::uint32_t defaultColor(std::size_t index);
-
-private:
-    std::array<ColorSetting, Size> items_;
+    static std::uint32_t defaultColor(ColourRole role);
 };
 
 } // namespace velograph::model

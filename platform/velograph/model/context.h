@@ -21,7 +21,7 @@ enum class Change : std::uint8_t {
     Ticker,            // ticker interval or enabled state changed
     BitmapMode,        // bitmap mode switched through the object model: raises no event
     BitmapModeByUser,  // bitmap mode switched by the user through the view
-    View,              // zoom, pan, reset of the view, or a new plot area
+    View,              // zoom, pan or reset of the view
 };
 
 class VELOGRAPH_EXPORT Context {

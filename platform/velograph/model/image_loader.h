@@ -14,10 +14,17 @@ struct VELOGRAPH_EXPORT ImageSize {
     int height = 0;  // pixels
 };
 
+// A picture as a loader decoded it. The model keeps it and hands it back to the view unread; the
+// view's loader makes its own kind, derived from this one.
+class VELOGRAPH_EXPORT DecodedPicture {
+public:
+    virtual ~DecodedPicture();
+};
+
 // What a loader reports: on success `error` is empty (and `image` is set after load); on failure
 // `error` says why ("not a picture", "cannot be read").
 struct VELOGRAPH_EXPORT ImageResult {
-    std::shared_ptr<const void> image;  // the decoded picture, opaque to the model
+    std::shared_ptr<const DecodedPicture> image;  // the decoded picture
     ImageSize size;
     std::string error;
 };

@@ -6,6 +6,10 @@
 
 namespace velograph::model {
 
+// Out of line, so that the class has one home for its type information: the view tells its own
+// pictures from others' by it.
+DecodedPicture::~DecodedPicture() = default;
+
 Extent PictureList::xExtent() const
 {
     Extent e;

@@ -18,7 +18,7 @@ struct VELOGRAPH_EXPORT Picture {
     std::string name;                   // as given to Add
     std::string file;                   // as given to Add
     std::string path;                   // the file as resolved
-    std::shared_ptr<const void> image;  // what the loader decoded
+    std::shared_ptr<const DecodedPicture> image;  // what the loader decoded
     ImageSize size;                     // pixels
     double x = 0;                       // lower-left corner, data units
     double y = 0;

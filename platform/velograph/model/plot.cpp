@@ -78,21 +78,20 @@ void Plot::setPlotArea(PlotArea area)
     // No screen is a billion pixels across; beyond that the numbers only lose precision.
     const auto finite = [](double v) { return std::isfinite(v) ? std::clamp(v, -1e9, 1e9) : 0.0; };
     area_ = {finite(area.left), finite(area.top), std::max(finite(area.width), 0.0), std::max(finite(area.height), 0.0)};
-    context_->notify(Change::View);
 }
 
-Range Plot::fittedRange(AxisId id) const
+Range Plot::fittedRange(AxisId id, const PlotArea& area) const
 {
     if (pictures_.count() == 0 || id == AxisId::Y1)
         return axis(id).range();
     const Extent xs = pictures_.xExtent();
     const Extent ys = pictures_.yExtent();
     const Extent& own = id == AxisId::X ? xs : ys;
-    if (!bitmapMode_.on() || area_.width <= 0 || area_.height <= 0)
+    if (!bitmapMode_.on() || area.width <= 0 || area.height <= 0)
         return {own.min, own.max};
     // Equal scale: the larger of the two data-per-pixel ratios on both axes, pictures centred.
-    const double perPixel = std::max((xs.max - xs.min) / area_.width, (ys.max - ys.min) / area_.height);
-    const double half = perPixel * (id == AxisId::X ? area_.width : area_.height) / 2;
+    const double perPixel = std::max((xs.max - xs.min) / area.width, (ys.max - ys.min) / area.height);
+    const double half = perPixel * (id == AxisId::X ? area.width : area.height) / 2;
     const double centre = own.min / 2 + own.max / 2;
     if (!std::isfinite(half) || !std::isfinite(centre - half) || !std::isfinite(centre + half))
         return {own.min, own.max};
@@ -109,17 +108,27 @@ bool Plot::userViewHolds(AxisId id) const
 
 Range Plot::viewRange(AxisId id) const
 {
-    return mappable(userViewHolds(id) ? userViews_[static_cast<int>(id)].range : fittedRange(id));
+    return viewRange(id, area_);
+}
+
+Range Plot::viewRange(AxisId id, const PlotArea& area) const
+{
+    return mappable(userViewHolds(id) ? userViews_[static_cast<int>(id)].range : fittedRange(id, area));
 }
 
 ScaleMap Plot::scaleMap(AxisId id) const
 {
-    const Range r = viewRange(id);
-    const double width = std::max(area_.width, 1.0);
-    const double height = std::max(area_.height, 1.0);
+    return scaleMap(id, area_);
+}
+
+ScaleMap Plot::scaleMap(AxisId id, const PlotArea& area) const
+{
+    const Range r = viewRange(id, area);
+    const double width = std::max(area.width, 1.0);
+    const double height = std::max(area.height, 1.0);
     if (id == AxisId::X)
-        return ScaleMap(r.min, r.max, area_.left, area_.left + width);
-    return ScaleMap(r.min, r.max, area_.top + height, area_.top);
+        return ScaleMap(r.min, r.max, area.left, area.left + width);
+    return ScaleMap(r.min, r.max, area.top + height, area.top);
 }
 
 double Plot::pixelToValue(AxisId id, double pixel) const
@@ -138,7 +147,7 @@ void Plot::beginUserView()
         UserView& v = userViews_[static_cast<int>(id)];
         if (userViewHolds(id))
             continue;
-        const Range fitted = mappable(fittedRange(id));
+        const Range fitted = mappable(fittedRange(id, area_));
         v.range = {std::clamp(fitted.min, -widest, widest), std::clamp(fitted.max, -widest, widest)};
         v.serial = axis(id).rangeSerial();
         v.bitmapMode = bitmapMode_.on();

@@ -39,6 +39,8 @@ struct VELOGRAPH_EXPORT PlotArea {
     double top = 0;
     double width = 0;   // treated as at least 1 when mapping
     double height = 0;  // treated as at least 1 when mapping
+
+    bool operator==(const PlotArea&) const = default;
 };
 
 class VELOGRAPH_EXPORT Plot {
@@ -56,7 +58,7 @@ public:
     const ColorList& colors() const { return colors_; }
     TextList& texts() { return texts_; }
     const TextList& texts() const { return texts_; }
-    // Options.MainSwitch: fill tolerance bands with colour 5; off by default.
+    // Options.MainSwitch: fill tolerance bands with the band fill colour; off by default.
     Switch& mainSwitch() { return mainSwitch_; }
     const Switch& mainSwitch() const { return mainSwitch_; }
     // Axes.BitmapMode: equal scale on both axes while pictures are shown; off by default.
@@ -87,7 +89,8 @@ public:
     void setChangeHandler(std::function<void(Change)> handler);
     // Where pictures come from; supplied by the view.
     void setImageLoader(std::shared_ptr<ImageLoader> loader);
-    // Where the plot area is, in the control's logical pixels; set by the view on layout.
+    // Where the plot area is, in the control's logical pixels; set by the view on layout. Reports
+    // no change: the view that lays out repaints, and nothing else follows from it.
     void setPlotArea(PlotArea area);
     const PlotArea& plotArea() const { return area_; }
 
@@ -96,6 +99,8 @@ public:
     Range viewRange(AxisId id) const;
     // Data value <-> control pixel for the axis as shown now.
     ScaleMap scaleMap(AxisId id) const;
+    // The same, were the plot area `area`: in bitmap mode the fit to the pictures depends on it.
+    ScaleMap scaleMap(AxisId id, const PlotArea& area) const;
     double pixelToValue(AxisId id, double pixel) const;
     double valueToPixel(AxisId id, double value) const;
     // Zooms all axes by `factor` (> 1 in, < 1 out) around the control pixel (px, py). Bounded so
@@ -125,7 +130,8 @@ private:
         bool bitmapMode = false;   // the bitmap mode when it began; switching it ends the view
     };
 
-    Range fittedRange(AxisId id) const;
+    Range fittedRange(AxisId id, const PlotArea& area) const;
+    Range viewRange(AxisId id, const PlotArea& area) const;
     bool userViewHolds(AxisId id) const;
     void beginUserView();
 

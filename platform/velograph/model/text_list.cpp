@@ -33,31 +33,11 @@ void TextItem::setBold(bool on)
     context_->assign(bold_, on, Change::Layout);
 }
 
-namespace {
-template <std::size_t... I>
-std::array<TextItem, sizeof...(I)> makeItems(const std::shared_ptr<Context>& context, std::index_sequence<I...>)
-{
-    return {((void)I, TextItem(context))...};
-}
-} // namespace
-
 TextList::TextList(const std::shared_ptr<Context>& context)
-    : items_(makeItems(context, std::make_index_sequence<Size>()))
+    : FixedList([&](TextRole) { return TextItem(context); })
 {
-    items_[0].setPointSize(12);
-    items_[0].setBold(true);
-}
-
-TextItem& TextList::item(std::size_t index)
-{
-    checkIndex(index, Size);
-    return items_[index];
-}
-
-const TextItem& TextList::item(std::size_t index) const
-{
-    checkIndex(index, Size);
-    return items_[index];
+    item(TextRole::Title).setPointSize(12);
+    item(TextRole::Title).setBold(true);
 }
 
 } // namespace velograph::model

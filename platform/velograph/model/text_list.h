@@ -1,18 +1,41 @@
 #pragma once
-// The plot's texts: 0 title, 1-3 titles of the X, Y and Y1 axes, 4-6 the suffixes that %X stands
-// for in their tick labels, 7-9 their units (shown in brackets after the titles), 10-12 left,
-// centre and right footnotes.
+// The plot's texts, one for each role below, with their fonts.
 
 #include "velograph/export.h"
 
+#include "axis.h"
 #include "context.h"
+#include "fixed_list.h"
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
 
 namespace velograph::model {
+
+// What each text of the list says; the value is its number in the list. Each axis's three come
+// in the order X, Y, Y1.
+enum class TextRole : std::size_t {
+    Title = 0,         // over the plot area
+    XTitle = 1,        // the axis's title, beside it
+    YTitle = 2,
+    Y1Title = 3,
+    XSuffix = 4,       // what %X stands for in the axis's tick-label format
+    YSuffix = 5,
+    Y1Suffix = 6,
+    XUnit = 7,         // the axis's unit, shown in brackets after its title
+    YUnit = 8,
+    Y1Unit = 9,
+    FootLeft = 10,     // footnotes under everything, at the left, centre and right
+    FootCentre = 11,
+    FootRight = 12,
+};
+
+// The role of the axis's text of the kind `first` names for X (XTitle, XSuffix or XUnit).
+constexpr TextRole forAxis(TextRole first, AxisId axis)
+{
+    return static_cast<TextRole>(static_cast<std::size_t>(first) + static_cast<std::size_t>(axis));
+}
 
 class VELOGRAPH_EXPORT TextItem {
 public:
@@ -44,19 +67,9 @@ private:
     bool bold_ = false;
 };
 
-class VELOGRAPH_EXPORT TextList {
+class VELOGRAPH_EXPORT TextList : public FixedList<TextItem, TextRole, 13> {
 public:
-    static constexpr std::size_t Size = 13;
-
     explicit TextList(const std::shared_ptr<Context>& context);
-
-    std::size_t count() const { return Size; }
-    // The item at index 0..12; throws when out of range.
-    TextItem& item(std::size_t index);
-    const TextItem& item(std::size_t index) const;
-
-private:
-    std::array<TextItem, Size> items_;
 };
 
 } // namespace velograph::model

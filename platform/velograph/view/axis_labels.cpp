@@ -89,12 +89,15 @@ AxisLabels axisLabels(double lo, double hi, double pixels, AxisSide side, const 
 const AxisLabels& KeptAxisLabels::labels(int axis, double lo, double hi, double pixels, AxisSide side,
     const QString& format, const QString& suffix, const QFont& font)
 {
-    Kept& k = kept_.at(std::size_t(axis));
+    OfAxis& a = axes_.at(std::size_t(axis));
     // Ends that are not numbers never compare equal: such an axis is laid out every time.
-    const bool same = k.valid && k.lo == lo && k.hi == hi && k.pixels == pixels && k.side == side
-        && k.format == format && k.suffix == suffix && k.labels.font == font;
-    if (!same)
-        k = Kept{true, lo, hi, pixels, side, format, suffix, axisLabels(lo, hi, pixels, side, format, suffix, font)};
+    for (const Kept& k : a.kept)
+        if (k.valid && k.lo == lo && k.hi == hi && k.pixels == pixels && k.side == side && k.format == format
+            && k.suffix == suffix && k.labels.font == font)
+            return k.labels;
+    Kept& k = a.kept[a.next];
+    a.next = (a.next + 1) % Depth;
+    k = Kept{true, lo, hi, pixels, side, format, suffix, axisLabels(lo, hi, pixels, side, format, suffix, font)};
     return k.labels;
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace velograph::view {
@@ -35,10 +36,15 @@ AxisLabels axisLabels(double lo, double hi, double pixels, AxisSide side, const 
     const QString& suffix, const QFont& font);
 
 // The labels last laid out for each of the three axes, given again while what they depend on
-// stays: a pan or a zoom along X leaves the Y axes as they were.
+// stays: a pan or a zoom along X leaves the Y axes as they were. A layout asks for each axis at a
+// few lengths (its estimate, then the area that follows), so a few are kept of each.
 class KeptAxisLabels {
 public:
-    // What axisLabels(lo, hi, ...) returns, for axis number `axis` (0 to 2).
+    // Lengths kept of each axis.
+    static constexpr std::size_t Depth = 3;
+
+    // What axisLabels(lo, hi, ...) returns, for axis number `axis` (0 to 2); valid until the
+    // next call.
     const AxisLabels& labels(int axis, double lo, double hi, double pixels, AxisSide side, const QString& format,
         const QString& suffix, const QFont& font);
 
@@ -53,7 +59,11 @@ private:
         QString suffix;
         AxisLabels labels;
     };
-    std::array<Kept, 3> kept_;
+    struct OfAxis {
+        std::array<Kept, Depth> kept;
+        std::size_t next = 0;  // the one replaced next, the oldest
+    };
+    std::array<OfAxis, 3> axes_;
 };
 
 } // namespace velograph::view

@@ -13,9 +13,9 @@ namespace velograph::view {
 
 namespace {
 // " unit" for an axis whose unit text is shown, else nothing.
-QString unitOf(const model::Plot& plot, std::size_t unitIndex)
+QString unitOf(const model::Plot& plot, model::AxisId axis)
 {
-    const model::TextItem& t = plot.texts().item(unitIndex);
+    const model::TextItem& t = plot.texts().item(model::forAxis(model::TextRole::XUnit, axis));
     return t.visible() && !t.text().empty() ? u' ' + shownText(t.text()) : QString();
 }
 
@@ -29,8 +29,8 @@ QString defaultReadout(const model::Plot& plot, QPointF from, QPointF to)
 {
     const double dx = to.x() - from.x();
     const double dy = to.y() - from.y();
-    const QString xUnit = unitOf(plot, 7);
-    QString text = QStringLiteral("\u0394x = %1%2, \u0394y = %3%4").arg(number(dx), xUnit, number(dy), unitOf(plot, 8));
+    const QString xUnit = unitOf(plot, model::AxisId::X);
+    QString text = QStringLiteral("\u0394x = %1%2, \u0394y = %3%4").arg(number(dx), xUnit, number(dy), unitOf(plot, model::AxisId::Y));
     const double fx = std::abs(plot.scaleMap(model::AxisId::X).factor());
     const double fy = std::abs(plot.scaleMap(model::AxisId::Y).factor());
     if (plot.bitmapMode().on() && std::abs(fx - fy) <= 1e-9 * std::max(fx, fy))

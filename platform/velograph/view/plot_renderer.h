@@ -4,11 +4,12 @@
 // can be kept: each curve's min/max pyramid and the verdict marks, by the data's revision, and
 // the frame as a picture while only data changes.
 
-#include "axis_labels.h"
 #include "band_pictures.h"
+#include "drawable.h"
 #include "frame_cache.h"
 #include "measure_item.h"
 #include "min_max_pyramid.h"
+#include "plot_layout.h"
 
 #include "velograph/model/plot.h"
 
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -29,11 +31,16 @@ public:
     // Curves with more points than this keep a pyramid; smaller ones are drawn point by point.
     static constexpr std::size_t PyramidThreshold = 4096;
 
-    // Where the plot area goes in a control of `size` (logical pixels) for the plot as it is.
+    // Where the plot area goes in a control of `size` (logical pixels) for the plot as it is: the
+    // area of layOutPlot.
     model::PlotArea layout(const model::Plot& plot, QSizeF size) const;
 
-    // Paints the control of `size` with the plot area the plot holds; `palette` resolves the
+    // Paints the control as `layout` places its parts, with the plot area the plot holds (a
+    // layout made for another area gives way to one around the plot's); `palette` resolves the
     // desktop's system colours.
+    void paint(QPainter& painter, const model::Plot& plot, const PlotLayout& layout, const QPalette& palette,
+        const Measurement& measurement);
+    // Paints the control of `size` laid out around the plot area the plot holds.
     void paint(QPainter& painter, const model::Plot& plot, QSizeF size, const QPalette& palette,
         const Measurement& measurement);
 
@@ -64,6 +71,11 @@ private:
         bool any = false;
     };
 
+    // The layout around the plot's own area, kept while nothing but data changes.
+    const PlotLayout& layoutAroundPlotArea(const model::Plot& plot, QSizeF size);
+    // Curves, limits and tolerance bands, in the order of dataLayers.
+    void drawData(QPainter& painter, const model::Plot& plot, const QPalette& palette, const ScaleMap& x,
+        const ScaleMap& y, QRectF area);
     const MinMaxPyramid* pyramidFor(const std::shared_ptr<model::CurveData>& data);
     const OutsideCache* outsideFor(const std::shared_ptr<model::Curve>& curve, const model::LimitList& plotLimits);
     void prune();
@@ -74,6 +86,9 @@ private:
     bool decimation_ = true;
     FrameCache frameCache_;
     KeptAxisLabels keptLabels_;
+    std::optional<PlotLayout> keptLayout_;
+    const model::Plot* keptFor_ = nullptr;
+    std::uint64_t keptRevision_ = 0;
     BandPictures bandPictures_;
     bool bandCaching_ = true;
     double curvePenWidth_ = 1.0;

@@ -21,7 +21,6 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <cstring>
 
 namespace velograph::view {
 
@@ -45,8 +44,6 @@ std::int32_t pixel(double v)
 
 // The code SettingChanged reports for the bitmap mode.
 constexpr std::int32_t BitmapModeSetting = 10;
-// Layouts in a row for one change, at most: each new plot area may refit the view to pictures.
-constexpr int MaxLayoutRounds = 3;
 } // namespace
 
 PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent), plot_(std::make_shared<model::Plot>())
@@ -102,7 +99,6 @@ void PlotWidget::onChange(model::Change change)
         updateTicker();
         break;
     case Change::Layout:
-    case Change::Content:
     case Change::Range:
     case Change::Pictures:
     case Change::BitmapMode:
@@ -113,6 +109,7 @@ void PlotWidget::onChange(model::Change change)
         break;
     case Change::Repaint:
     case Change::Data:
+    case Change::Content:
         break;
     }
     if (change != Change::Ticker)
@@ -131,62 +128,10 @@ void PlotWidget::tellScreenReaders()
         accessibilityTimer_.start();
 }
 
-namespace {
-// Everything the plot area's layout depends on, so that the many changes that leave it alone (a
-// colour, an arrow's angle) cost a comparison instead of measuring every label again.
-std::string bitsOf(double v)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return std::to_string(bits);
-}
-
-// A text as far as it is laid out: a huge one costs no more than its shown part.
-void addText(std::string& key, const std::string& text)
-{
-    const std::string_view part = shownPart(text);
-    key += '\n';
-    key += part;
-    key += part.size() < text.size() ? "\t+" : "\t";
-}
-
-std::string layoutKey(const model::Plot& plot, QSize size)
-{
-    std::string key = std::to_string(size.width()) + "x" + std::to_string(size.height());
-    for (std::size_t i = 0; i < plot.texts().count(); ++i) {
-        const model::TextItem& t = plot.texts().item(i);
-        addText(key, t.text());
-        key += t.fontFamily() + '\t' + std::to_string(t.pointSize()) + (t.bold() ? "b" : "") + (t.visible() ? "v" : "");
-    }
-    for (model::AxisId id : {model::AxisId::X, model::AxisId::Y, model::AxisId::Y1}) {
-        const model::Range r = plot.viewRange(id);
-        addText(key, plot.axis(id).format());
-        key += bitsOf(r.min) + '\t' + bitsOf(r.max);
-    }
-    key += plot.y1Used() ? "Y1" : "";
-    return key;
-}
-} // namespace
-
 void PlotWidget::relayout()
 {
-    // A new plot area is itself a change of the view, reported back here; and in bitmap mode it
-    // refits the pictures, which changes the labels again. A few rounds settle that.
-    if (layingOut_)
-        return;
-    layingOut_ = true;
-    for (int round = 0; round < MaxLayoutRounds; ++round) {
-        std::string key = layoutKey(*plot_, size());
-        if (key == layoutKey_)
-            break;
-        layoutKey_ = std::move(key);
-        const model::PlotArea a = renderer_.layout(*plot_, QSizeF(size()));
-        const model::PlotArea& now = plot_->plotArea();
-        if (a.left == now.left && a.top == now.top && a.width == now.width && a.height == now.height)
-            break;
-        plot_->setPlotArea(a);
-    }
-    layingOut_ = false;
+    layout_ = layOutPlot(*plot_, QSizeF(size()), &keptLabels_);
+    plot_->setPlotArea(layout_.area);
 }
 
 void PlotWidget::updateTicker()
@@ -317,7 +262,7 @@ QImage PlotWidget::renderImage(double pixelRatio)
     QImage image((QSizeF(size()) * pixelRatio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
     QPainter p(&image);
-    renderer_.paint(p, *plot_, QSizeF(size()), palette(), measurement_);
+    renderer_.paint(p, *plot_, layout_, palette(), measurement_);
     return image;
 }
 
@@ -416,7 +361,7 @@ void PlotWidget::paintEvent(QPaintEvent*)
     repaintPending_ = false;
     QPainter p(this);
     try {
-        renderer_.paint(p, *plot_, QSizeF(size()), palette(), measurement_);
+        renderer_.paint(p, *plot_, layout_, palette(), measurement_);
     } catch (const std::exception&) {
         // Out of memory while drawing: an empty control this time, not an ended program.
         p.fillRect(rect(), palette().color(QPalette::Window));

@@ -10,6 +10,7 @@
 
 #include "interaction.h"
 #include "measure_item.h"
+#include "plot_layout.h"
 #include "plot_renderer.h"
 
 #include "velograph/dispatch/event_args.h"
@@ -22,7 +23,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 class QMenu;
 
@@ -94,6 +94,7 @@ private:
     void init();
     void onChange(model::Change change);
     void tellScreenReaders();
+    // Lays the control out for the plot as it is and stores the plot area in the plot.
     void relayout();
     void updateTicker();
     // Each action as one of the control's own commands (see runCommand).
@@ -118,11 +119,12 @@ private:
     QTimer ticker_;
     QTimer accessibilityTimer_;  // tells screen readers of changes, a few times a second at most
     QMenu* menu_ = nullptr;
-    std::string layoutKey_;  // what the last layout was made for
+    // Where the parts go, made at every change that may move them and handed to each paint.
+    PlotLayout layout_;
+    KeptAxisLabels keptLabels_;
     // A repaint has been asked for since the last paint: the thousands of changes a handler may
     // make in a row (every arrow of a grid) then ask Qt once, not once each.
     bool repaintPending_ = false;
-    bool layingOut_ = false;
     bool eventsEnabled_ = false;
 };
 

@@ -77,8 +77,7 @@ model::ImageResult QtImageLoader::load(const std::string& path)
     if (!r.error.empty())
         return r;
     r.size = {image.width(), image.height()};
-    auto decoded = std::make_shared<const QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    r.image = std::shared_ptr<const void>(decoded, decoded.get());
+    r.image = std::make_shared<const QtPicture>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     return r;
 }
 

@@ -6,10 +6,23 @@
 #include "velograph/model/image_loader.h"
 
 #include <QByteArray>
+#include <QImage>
 
 #include <cstddef>
+#include <utility>
 
 namespace velograph::view {
+
+// A picture this loader decoded: premultiplied, for fast scaled drawing.
+class QtPicture final : public model::DecodedPicture {
+public:
+    explicit QtPicture(QImage image) : image_(std::move(image)) {}
+
+    const QImage& image() const { return image_; }
+
+private:
+    QImage image_;
+};
 
 class QtImageLoader final : public model::ImageLoader {
 public:
@@ -17,8 +30,8 @@ public:
     static constexpr std::size_t MaxFileBytes = std::size_t{256} << 20;
 
     model::ImageResult probe(const std::string& path) override;
-    // The decoded picture is a QImage, premultiplied for fast scaled drawing. Decodes the bytes
-    // that the probe of the same path read, so that both see one file.
+    // The decoded picture is a QtPicture. Decodes the bytes that the probe of the same path read,
+    // so that both see one file.
     model::ImageResult load(const std::string& path) override;
 
 private:
