@@ -1,7 +1,9 @@
 // The widget's Qt face: handles set what the model holds, signals come from real mouse and key
 // events with the object model's events off, properties round-trip and notify once per change,
-// and a plot that was never shown renders fully.
+// a plot that was never shown renders fully, and a form compiled by uic sets the plot up.
 #include "velograph/view/plot_widget.h"
+
+#include "ui_plot_form.h"
 
 #include "velograph/model/model_error.h"
 
@@ -360,4 +362,21 @@ TEST(QtFaceOffscreen, RenderAndGrabOfAHiddenPlotDrawItFully)
         EXPECT_EQ(pixelsNear(image, Qt::white), pixelsNear(reference, Qt::white));
     }
     EXPECT_GT(pixelsNear(reference, Qt::black), 500 * 350 / 2);
+}
+
+// uic's code makes the plot itself and sets each property through its setter.
+TEST(QtFaceForms, AFormCompiledByUicHoldsAnEmptyPlotWithTheFormsSettings)
+{
+    QWidget form;
+    Ui::PlotForm ui;
+    ui.setupUi(&form);
+    PlotWidget& plot = *ui.plot;
+    EXPECT_EQ(plot.title(), "From the form");
+    EXPECT_EQ(plot.xUnit(), "s");
+    EXPECT_EQ(plot.xMaximum(), 20);
+    EXPECT_EQ(plot.xGrid(), view::GridLines::MajorAndMinor);
+    EXPECT_TRUE(plot.bandFilled());
+    EXPECT_EQ(plot.plotAreaColor(), QColor(0, 0, 64));
+    EXPECT_EQ(plot.curveCount(), 0);
+    EXPECT_EQ(plot.limitCount(), 0);
 }

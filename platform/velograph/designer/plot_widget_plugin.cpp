@@ -2,6 +2,8 @@
 
 #include "velograph/view/plot_widget.h"
 
+#include <QtDesigner/QDesignerFormEditorInterface>
+
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
@@ -94,15 +96,17 @@ QString PlotWidgetPlugin::domXml() const
         "</ui>\n");
 }
 
-void PlotWidgetPlugin::initialize(QDesignerFormEditorInterface*)
+void PlotWidgetPlugin::initialize(QDesignerFormEditorInterface* core)
 {
     initialized_ = true;
+    formEditor_ = core;
 }
 
 QWidget* PlotWidgetPlugin::createWidget(QWidget* parent)
 {
     auto* widget = new view::PlotWidget(parent);
-    addSample(*widget->plot());
+    if (formEditor_)
+        addSample(*widget->plot());
     return widget;
 }
 
