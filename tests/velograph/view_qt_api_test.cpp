@@ -84,10 +84,12 @@ TEST(QtFaceHandles, CurvesTakeEveryKindOfArrayAndKeepTheirOwnCopy)
     view::CurveHandle* fromVector = widget.addCurve("vector", vector, list);
     view::CurveHandle* fromSpan = widget.addCurve("span", std::span<const double>(array));
     widget.addCurve("braced", {1, 2});
+    std::vector<double> writable{5, 6};
+    widget.addCurve("writable span", std::span<double>(writable));
     list[0] = vector[0] = 99;  // the plot has its own copy
 
     const model::CurveList& curves = widget.plot()->curves();
-    ASSERT_EQ(curves.count(), 4u);
+    ASSERT_EQ(curves.count(), 5u);
     const model::CurveData& a = curves.item(0)->data();
     EXPECT_EQ(a.y(0), 1);
     EXPECT_EQ(a.x(2), 11);
@@ -97,6 +99,7 @@ TEST(QtFaceHandles, CurvesTakeEveryKindOfArrayAndKeepTheirOwnCopy)
     EXPECT_EQ(b.y(0), 1);
     EXPECT_EQ(curves.item(2)->data().x(2), 2);  // x0 0 and dx 1 unless given
     EXPECT_EQ(curves.item(3)->data().pointCount(), 2u);
+    EXPECT_EQ(curves.item(4)->data().y(1), 6);
     EXPECT_EQ(fromList->name(), "list");
     EXPECT_EQ(fromSpan->pointCount(), 3);
 

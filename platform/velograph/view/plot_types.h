@@ -98,6 +98,7 @@ Q_ENUM_NS(ColorRole)
 class Values {
 public:
     Values(std::span<const double> values) : values_(values) {}
+    Values(std::span<double> values) : values_(values) {}
     Values(const QList<double>& values) : values_(values.constData(), std::size_t(values.size())) {}
     Values(const std::vector<double>& values) : values_(values) {}
     Values(std::initializer_list<double> values) : values_(values.begin(), values.size()) {}
