@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     auto* plot = new PlotWidget;
     auto* readout = new QLabel(QStringLiteral("Drag with the right button to measure."));
     auto* last = new QLabel;
-    layout->addWidget(plot);
+    layout->addWidget(plot, 1);  // the plot takes the room the labels leave
     layout->addWidget(readout);
     layout->addWidget(last);
 

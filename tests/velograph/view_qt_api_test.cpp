@@ -383,3 +383,21 @@ TEST(QtFaceForms, AFormCompiledByUicHoldsAnEmptyPlotWithTheFormsSettings)
     EXPECT_EQ(plot.curveCount(), 0);
     EXPECT_EQ(plot.limitCount(), 0);
 }
+
+// A plot never resized keeps the size it reports until it is shown: rendering at that size
+// draws it all, with nothing of the target left uncovered.
+TEST(QtFaceOffscreen, RenderOfAPlotNeverResizedCoversItsSize)
+{
+    PlotWidget widget;
+    widget.addCurve("signal", {1, 3, 2})->setColor(Qt::yellow);
+    widget.rescale();
+    const QSize size = widget.size();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::magenta);  // a colour the plot never draws
+    widget.render(&image);
+    if (const char* dir = std::getenv("VELO_DUMP"))
+        image.save(QStringLiteral("%1/never_resized.png").arg(dir));
+    EXPECT_EQ(widget.size(), size);
+    EXPECT_EQ(pixelsNear(image, Qt::magenta), 0);
+    EXPECT_GT(pixelsNear(image, Qt::black), size.width() * size.height() / 2);
+}

@@ -92,6 +92,8 @@ QString PlotWidgetPlugin::domXml() const
         "<ui language=\"c++\">\n"
         " <widget class=\"velograph::view::PlotWidget\" name=\"plot\">\n"
         "  <property name=\"geometry\"><rect><x>0</x><y>0</y><width>400</width><height>300</height></rect></property>\n"
+        "  <property name=\"sizePolicy\"><sizepolicy hsizetype=\"Expanding\" vsizetype=\"Expanding\">"
+        "<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy></property>\n"
         " </widget>\n"
         "</ui>\n");
 }

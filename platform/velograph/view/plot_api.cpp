@@ -81,8 +81,6 @@ struct PlotWidget::QtFace {
 
 void PlotWidget::initQtFace()
 {
-    // In a layout the plot takes the room there is, as Qt's own views do.
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     face_ = std::make_shared<QtFace>();
     face_->reported = reportedOf(*plot_);
 }
