@@ -21,6 +21,7 @@ test_packages=(
   dbus at-spi2-core python3-pyatspi                 # a session bus per test; what a screen reader reads
   locales                                           # German and French locales: number texts keep their period
   qt6-tools-dev                                     # Qt Designer's plugin interface: the control's Designer plugin
+  libqt6opengl6-dev                                 # what Qt's UiTools (QUiLoader) package asks for
 )
 
 peer_packages=(

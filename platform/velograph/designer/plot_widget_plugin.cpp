@@ -2,6 +2,8 @@
 
 #include "velograph/view/plot_widget.h"
 
+#include <QtDesigner/QDesignerFormEditorInterface>
+
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
@@ -90,19 +92,23 @@ QString PlotWidgetPlugin::domXml() const
         "<ui language=\"c++\">\n"
         " <widget class=\"velograph::view::PlotWidget\" name=\"plot\">\n"
         "  <property name=\"geometry\"><rect><x>0</x><y>0</y><width>400</width><height>300</height></rect></property>\n"
+        "  <property name=\"sizePolicy\"><sizepolicy hsizetype=\"Expanding\" vsizetype=\"Expanding\">"
+        "<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy></property>\n"
         " </widget>\n"
         "</ui>\n");
 }
 
-void PlotWidgetPlugin::initialize(QDesignerFormEditorInterface*)
+void PlotWidgetPlugin::initialize(QDesignerFormEditorInterface* core)
 {
     initialized_ = true;
+    formEditor_ = core;
 }
 
 QWidget* PlotWidgetPlugin::createWidget(QWidget* parent)
 {
     auto* widget = new view::PlotWidget(parent);
-    addSample(*widget->plot());
+    if (formEditor_)
+        addSample(*widget->plot());
     return widget;
 }
 

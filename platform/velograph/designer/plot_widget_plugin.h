@@ -1,9 +1,12 @@
 #pragma once
 // The plot control as Designer shows it in its widget box: a form gets a PlotWidget, which
 // Designer draws with a sample curve and limits so that the plot is seen while the form is laid
-// out. The program built from the form makes the control with nothing in it.
+// out. The program built from the form makes the control with nothing in it: uic's code makes
+// it directly, and QUiLoader makes it through this plugin's createWidget() without the form
+// editor that Designer alone hands to initialize().
 
 #include <QObject>
+#include <QPointer>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 namespace velograph::designer {
@@ -30,6 +33,7 @@ public:
 
 private:
     bool initialized_ = false;
+    QPointer<QObject> formEditor_;  // Designer's, while it lives: plots made then show the sample
 };
 
 } // namespace velograph::designer

@@ -75,9 +75,12 @@ void PlotWidget::init()
     ticker_.setTimerType(Qt::PreciseTimer);
     connect(&ticker_, &QTimer::timeout, this, [this] {
         event::TickArgs tick;
-        if (plot_->ticker().enabled())
+        if (plot_->ticker().enabled()) {
             raise(tick);
+            emit this->tick();
+        }
     });
+    initQtFace();
     installPlotAccessibility();
     accessibilityTimer_.setSingleShot(true);
     accessibilityTimer_.setInterval(300);
@@ -114,6 +117,7 @@ void PlotWidget::onChange(model::Change change)
     }
     if (change != Change::Ticker)
         tellScreenReaders();
+    notifyProperties(change);
     if (!repaintPending_) {
         repaintPending_ = true;
         update();
@@ -137,7 +141,7 @@ void PlotWidget::relayout()
 void PlotWidget::updateTicker()
 {
     const model::Ticker& t = plot_->ticker();
-    if (eventsEnabled_ && t.enabled()) {
+    if ((eventsEnabled_ || tickListened()) && t.enabled()) {
         if (!ticker_.isActive() || ticker_.interval() != t.interval())
             ticker_.start(std::max(1, t.interval()));
     } else {
@@ -193,6 +197,7 @@ void PlotWidget::carryOut(const Action& a)
         event::PointerMoveArgs e{.button = std::int32_t(a.button), .shift = std::int32_t(a.shift),
             .x = pixel(a.to.x()), .y = pixel(a.to.y())};
         raise(e);
+        emit pointerMoved(a.to, dataPoint(a.to));
         break;
     }
     case Action::MeasureChanged: {
@@ -209,9 +214,12 @@ void PlotWidget::carryOut(const Action& a)
         measurement_.text = shownText(e.text);
         tellScreenReaders();
         update();
+        emit measureChanged(from, to, std::hypot(to.x() - from.x(), to.y() - from.y()));
         break;
     }
     case Action::MeasureEnded:
+        emit measureFinished(measurement_.from, measurement_.to,
+            std::hypot(measurement_.to.x() - measurement_.from.x(), measurement_.to.y() - measurement_.from.y()));
         break;
     case Action::MeasureCleared:
         measurement_.shown = false;
@@ -220,9 +228,11 @@ void PlotWidget::carryOut(const Action& a)
         break;
     case Action::Pan:
         plot_->pan(a.to.x() - a.from.x(), a.to.y() - a.from.y());
+        emitViewChanged();
         break;
     case Action::Zoom:
         plot_->zoom(a.factor, a.to.x(), a.to.y());
+        emitViewChanged();
         break;
     case Action::ResetView:
         resetView();
@@ -245,6 +255,7 @@ void PlotWidget::carryOut(const Action& a)
 void PlotWidget::resetView()
 {
     plot_->resetView();
+    emitViewChanged();
 }
 
 void PlotWidget::toggleBitmapModeByUser()
@@ -252,6 +263,7 @@ void PlotWidget::toggleBitmapModeByUser()
     plot_->setBitmapModeByUser(!plot_->bitmapMode().on());
     event::SettingChangedArgs e{.code = BitmapModeSetting};
     raise(e);
+    emit bitmapModeChangedByUser(plot_->bitmapMode().on());
 }
 
 QImage PlotWidget::renderImage(double pixelRatio)

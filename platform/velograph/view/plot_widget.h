@@ -5,19 +5,28 @@
 //
 // A host makes it with the window's stored settings, hands root() to the program, sets the
 // event sink, and turns events on once the window's Load handler has returned.
+//
+// A Qt program speaks to it through its Qt face instead: properties, signals and handles
+// (addCurve, addLimit, addMarker), which work on the same plot and raise their signals whether or
+// not the object model's events are on. Changes made through either face show in the other.
 
 #include "velograph/export.h"
 
 #include "interaction.h"
 #include "measure_item.h"
+#include "plot_handles.h"
 #include "plot_layout.h"
 #include "plot_renderer.h"
+#include "plot_types.h"
 
 #include "velograph/dispatch/event_args.h"
 #include "velograph/dispatch/object.h"
 #include "velograph/model/plot.h"
 #include "velograph/model/plot_settings.h"
 
+#include <QColor>
+#include <QPointF>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,6 +39,40 @@ namespace velograph::view {
 
 class VELOGRAPH_EXPORT PlotWidget : public QWidget {
     Q_OBJECT
+    // The texts around the plot area; empty (not drawn) by default.
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString xTitle READ xTitle WRITE setXTitle NOTIFY xTitleChanged)
+    Q_PROPERTY(QString yTitle READ yTitle WRITE setYTitle NOTIFY yTitleChanged)
+    Q_PROPERTY(QString y1Title READ y1Title WRITE setY1Title NOTIFY y1TitleChanged)
+    Q_PROPERTY(QString xUnit READ xUnit WRITE setXUnit NOTIFY xUnitChanged)
+    Q_PROPERTY(QString yUnit READ yUnit WRITE setYUnit NOTIFY yUnitChanged)
+    Q_PROPERTY(QString y1Unit READ y1Unit WRITE setY1Unit NOTIFY y1UnitChanged)
+    // Each axis's range as the program sets it, data units; 0..1 by default. The user's zoom and
+    // pan show another range for a while (viewChanged) without changing these.
+    Q_PROPERTY(double xMinimum READ xMinimum WRITE setXMinimum NOTIFY xRangeChanged)
+    Q_PROPERTY(double xMaximum READ xMaximum WRITE setXMaximum NOTIFY xRangeChanged)
+    Q_PROPERTY(double yMinimum READ yMinimum WRITE setYMinimum NOTIFY yRangeChanged)
+    Q_PROPERTY(double yMaximum READ yMaximum WRITE setYMaximum NOTIFY yRangeChanged)
+    Q_PROPERTY(double y1Minimum READ y1Minimum WRITE setY1Minimum NOTIFY y1RangeChanged)
+    Q_PROPERTY(double y1Maximum READ y1Maximum WRITE setY1Maximum NOTIFY y1RangeChanged)
+    // Grid lines of the X and Y axes; Major by default.
+    Q_PROPERTY(velograph::view::GridLines xGrid READ xGrid WRITE setXGrid NOTIFY gridChanged)
+    Q_PROPERTY(velograph::view::GridLines yGrid READ yGrid WRITE setYGrid NOTIFY gridChanged)
+    // One data unit the same length on both axes while pictures are shown; off by default.
+    Q_PROPERTY(bool bitmapMode READ bitmapMode WRITE setBitmapMode NOTIFY bitmapModeChanged)
+    // Tolerance bands (an upper and a lower limit) filled with bandFillColor; off by default.
+    Q_PROPERTY(bool bandFilled READ bandFilled WRITE setBandFilled NOTIFY bandFilledChanged)
+    // Smooth edges for curves, limits and bands; on by default.
+    Q_PROPERTY(bool antialiased READ antialiased WRITE setAntialiased NOTIFY antialiasedChanged)
+    // The plot's colours (see ColorRole for each one's default); alpha is ignored.
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor plotAreaColor READ plotAreaColor WRITE setPlotAreaColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor axesColor READ axesColor WRITE setAxesColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor gridColor READ gridColor WRITE setGridColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor bandFillColor READ bandFillColor WRITE setBandFillColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor measureColor READ measureColor WRITE setMeasureColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor outsideColor READ outsideColor WRITE setOutsideColor NOTIFY colorsChanged)
 
 public:
     // A plot with the model's defaults.
@@ -78,6 +121,128 @@ public:
     // escapes: a failure is shown in a message box, and the program goes on.
     void runCommand(const QString& name, const std::function<void()>& command);
 
+    // The Qt face (plot_api.cpp). Data is copied; a call with data it refuses (a limit whose x
+    // falls, x and y of different sizes, a non-finite x0) throws velograph::model::ModelError
+    // naming the fault and changes nothing. The widget owns every handle (see plot_handles.h).
+    // A curve with x of point i = x0 + i·dx (0 + i·1 when not given), or with explicit x of the
+    // same size as y.
+    CurveHandle* addCurve(const QString& name, Values y);
+    CurveHandle* addCurve(const QString& name, double x0, double dx, Values y);
+    CurveHandle* addCurve(const QString& name, Values x, Values y);
+    // A limit of the plot, judging every curve, drawn and active.
+    LimitHandle* addLimit(const QString& name, Values x, Values y, LimitKind kind);
+    MarkerHandle* addMarker(double x, double y, const QColor& color, MarkerStyle style);
+    // What the plot holds, in the order added through either face; null when out of range.
+    int curveCount() const;
+    CurveHandle* curve(int index);
+    int limitCount() const;
+    LimitHandle* limit(int index);
+    int markerCount() const;
+    MarkerHandle* marker(int index);
+    // Fits X and Y to everything in the plot, Y with 5% room; ends the user's zoom.
+    void rescale();
+    // An axis's range, data units (finite).
+    void setRange(Axis axis, double minimum, double maximum);
+    double minimum(Axis axis) const;
+    double maximum(Axis axis) const;
+    void setGrid(Axis axis, GridLines grid);
+    GridLines grid(Axis axis) const;
+    void setText(TextRole role, const QString& text);
+    QString text(TextRole role) const;
+    void setColor(ColorRole role, const QColor& color);
+    // The colour as drawn now (a desktop colour resolved from the widget's palette).
+    QColor color(ColorRole role) const;
+    // The tick() signal every `ms` milliseconds (1..32767) while ticking is on; 1000 and off by
+    // default.
+    void setTickInterval(int ms);
+    int tickInterval() const;
+    void setTicking(bool on);
+    bool ticking() const;
+
+    QString title() const { return text(TextRole::Title); }
+    void setTitle(const QString& t) { setText(TextRole::Title, t); }
+    QString xTitle() const { return text(TextRole::XTitle); }
+    void setXTitle(const QString& t) { setText(TextRole::XTitle, t); }
+    QString yTitle() const { return text(TextRole::YTitle); }
+    void setYTitle(const QString& t) { setText(TextRole::YTitle, t); }
+    QString y1Title() const { return text(TextRole::Y1Title); }
+    void setY1Title(const QString& t) { setText(TextRole::Y1Title, t); }
+    QString xUnit() const { return text(TextRole::XUnit); }
+    void setXUnit(const QString& t) { setText(TextRole::XUnit, t); }
+    QString yUnit() const { return text(TextRole::YUnit); }
+    void setYUnit(const QString& t) { setText(TextRole::YUnit, t); }
+    QString y1Unit() const { return text(TextRole::Y1Unit); }
+    void setY1Unit(const QString& t) { setText(TextRole::Y1Unit, t); }
+    double xMinimum() const { return minimum(Axis::X); }
+    void setXMinimum(double v) { setRange(Axis::X, v, maximum(Axis::X)); }
+    double xMaximum() const { return maximum(Axis::X); }
+    void setXMaximum(double v) { setRange(Axis::X, minimum(Axis::X), v); }
+    double yMinimum() const { return minimum(Axis::Y); }
+    void setYMinimum(double v) { setRange(Axis::Y, v, maximum(Axis::Y)); }
+    double yMaximum() const { return maximum(Axis::Y); }
+    void setYMaximum(double v) { setRange(Axis::Y, minimum(Axis::Y), v); }
+    double y1Minimum() const { return minimum(Axis::Y1); }
+    void setY1Minimum(double v) { setRange(Axis::Y1, v, maximum(Axis::Y1)); }
+    double y1Maximum() const { return maximum(Axis::Y1); }
+    void setY1Maximum(double v) { setRange(Axis::Y1, minimum(Axis::Y1), v); }
+    GridLines xGrid() const { return grid(Axis::X); }
+    void setXGrid(GridLines g) { setGrid(Axis::X, g); }
+    GridLines yGrid() const { return grid(Axis::Y); }
+    void setYGrid(GridLines g) { setGrid(Axis::Y, g); }
+    bool bitmapMode() const;
+    void setBitmapMode(bool on);
+    bool bandFilled() const;
+    void setBandFilled(bool on);
+    bool antialiased() const;
+    void setAntialiased(bool on);
+    QColor backgroundColor() const { return color(ColorRole::Background); }
+    void setBackgroundColor(const QColor& c) { setColor(ColorRole::Background, c); }
+    QColor plotAreaColor() const { return color(ColorRole::PlotArea); }
+    void setPlotAreaColor(const QColor& c) { setColor(ColorRole::PlotArea, c); }
+    QColor axesColor() const { return color(ColorRole::Axes); }
+    void setAxesColor(const QColor& c) { setColor(ColorRole::Axes, c); }
+    QColor gridColor() const { return color(ColorRole::Grid); }
+    void setGridColor(const QColor& c) { setColor(ColorRole::Grid, c); }
+    QColor textColor() const { return color(ColorRole::Text); }
+    void setTextColor(const QColor& c) { setColor(ColorRole::Text, c); }
+    QColor bandFillColor() const { return color(ColorRole::BandFill); }
+    void setBandFillColor(const QColor& c) { setColor(ColorRole::BandFill, c); }
+    QColor measureColor() const { return color(ColorRole::Measure); }
+    void setMeasureColor(const QColor& c) { setColor(ColorRole::Measure, c); }
+    QColor outsideColor() const { return color(ColorRole::Outside); }
+    void setOutsideColor(const QColor& c) { setColor(ColorRole::Outside, c); }
+
+signals:
+    // What the user does, raised whether or not the object model's events are on.
+    // The pointer moved: where, in the control's logical pixels and in data units of X and Y.
+    void pointerMoved(QPointF pixel, QPointF value);
+    // The measuring line, ends in data units, and their distance in data units.
+    void measureChanged(QPointF from, QPointF to, double distance);
+    void measureFinished(QPointF from, QPointF to, double distance);
+    // The user zoomed, panned or reset the view: the X and Y ranges shown now.
+    void viewChanged(double xMinimum, double xMaximum, double yMinimum, double yMaximum);
+    // The user switched the bitmap mode (key B or the context menu).
+    void bitmapModeChangedByUser(bool on);
+    // Every tickInterval while ticking is on and something is connected here or events are on.
+    void tick();
+
+    // A property changed, through either face or by the user; once per change.
+    void titleChanged(const QString& text);
+    void xTitleChanged(const QString& text);
+    void yTitleChanged(const QString& text);
+    void y1TitleChanged(const QString& text);
+    void xUnitChanged(const QString& text);
+    void yUnitChanged(const QString& text);
+    void y1UnitChanged(const QString& text);
+    void xRangeChanged(double minimum, double maximum);
+    void yRangeChanged(double minimum, double maximum);
+    void y1RangeChanged(double minimum, double maximum);
+    void gridChanged();
+    void bitmapModeChanged(bool on);
+    void bandFilledChanged(bool on);
+    void antialiasedChanged(bool on);
+    void colorsChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -89,8 +254,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
+    struct QtFace;
+    friend class CurveHandle;  // a curve's own limits get their handles here too
     void init();
     void onChange(model::Change change);
     void tellScreenReaders();
@@ -109,6 +278,15 @@ private:
     }
     QPointF dataPoint(QPointF pixel) const;
     QRectF plotAreaRect() const;
+    // The Qt face's part of init, of a change of the plot and of the user's actions.
+    void initQtFace();
+    void notifyProperties(model::Change change);
+    void emitViewChanged();
+    bool tickListened() const;
+    // The one handle of each thing the plot holds, made when first asked for.
+    CurveHandle* handleFor(const std::shared_ptr<model::Curve>& curve);
+    LimitHandle* handleFor(const std::shared_ptr<model::Limit>& limit);
+    MarkerHandle* handleFor(const std::shared_ptr<model::Marker>& marker);
 
     std::shared_ptr<model::Plot> plot_;
     ObjectRef root_;
@@ -126,6 +304,7 @@ private:
     // make in a row (every arrow of a grid) then ask Qt once, not once each.
     bool repaintPending_ = false;
     bool eventsEnabled_ = false;
+    std::shared_ptr<QtFace> face_;  // handles and the properties as last reported
 };
 
 } // namespace velograph::view

@@ -1,0 +1,131 @@
+#pragma once
+// Handles to what a plot holds, for Qt programs: a curve, a limit, a marker.
+//
+// Ownership: the plot widget owns every handle it gives out. A handle stays valid, and keeps
+// speaking to the same curve, limit or marker, for as long as the widget lives (a plot never lets
+// go of what it holds); asking for the same thing again gives the same handle. Never delete one.
+
+#include "velograph/export.h"
+
+#include "plot_types.h"
+
+#include <QColor>
+#include <QString>
+
+#include <memory>
+
+namespace velograph::model {
+class Curve;
+class CurveData;
+class Limit;
+class Marker;
+class Plot;
+} // namespace velograph::model
+
+namespace velograph::view {
+
+class PlotWidget;
+class LimitHandle;
+
+// How a curve or limit is drawn: what both share.
+class VELOGRAPH_EXPORT LineStyle {
+public:
+    // Line colour; a curve without one takes the next bright colour in turn, a limit its curve's
+    // (light grey for the plot's own). Alpha is ignored.
+    void setColor(const QColor& color);
+    QColor color() const;
+    // Drawing layer: higher levels over lower, equal levels in the order they were added; 0.
+    void setLevel(int level);
+    int level() const;
+    // Opacity of the fill, 0..255; 80 by default.
+    void setFillOpacity(int opacity);
+    int fillOpacity() const;
+    // Number of points.
+    int pointCount() const;
+
+protected:
+    LineStyle(PlotWidget& widget, model::CurveData& data) : widget_(widget), data_(data) {}
+    ~LineStyle() = default;
+    LineStyle(const LineStyle&) = delete;
+    LineStyle& operator=(const LineStyle&) = delete;
+
+    PlotWidget& widget_;
+    model::CurveData& data_;
+};
+
+class VELOGRAPH_EXPORT CurveHandle final : public LineStyle {
+public:
+    CurveHandle(PlotWidget& widget, std::shared_ptr<model::Curve> curve);
+    ~CurveHandle();
+
+    // The name given when it was added.
+    QString name() const;
+    // How the points are drawn; Line by default.
+    void setMode(CurveMode mode);
+    CurveMode mode() const;
+    // Fill between the curve and y = 0 (at fillOpacity); off by default.
+    void setFilled(bool on);
+    bool filled() const;
+    // New points: x of point i is x0 + i·dx, or explicit x of the same size as y.
+    void setData(double x0, double dx, Values y);
+    void setData(Values x, Values y);
+    // Whether every point within an active limit's x range meets it (the curve's own limits and
+    // the plot's).
+    bool withinLimits() const;
+    // A limit of this curve alone, judged with the plot's; x must not decrease.
+    LimitHandle* addLimit(const QString& name, Values x, Values y, LimitKind kind);
+
+private:
+    std::shared_ptr<model::Curve> curve_;
+};
+
+class VELOGRAPH_EXPORT LimitHandle final : public LineStyle {
+public:
+    LimitHandle(PlotWidget& widget, std::shared_ptr<model::Limit> limit);
+    ~LimitHandle();
+
+    QString name() const;
+    LimitKind kind() const;
+    // Shade the forbidden side (above an upper limit, below a lower one) to the plot's edge, in
+    // the limit's colour at fillOpacity; off by default.
+    void setFilled(bool on);
+    bool filled() const;
+    // Its name drawn at its right end; on by default.
+    void setNameShown(bool on);
+    bool nameShown() const;
+    // New points, x not decreasing (equal x makes a vertical edge), y finite.
+    void setData(Values x, Values y);
+    // Vertical offset, data units of Y, added to every point; 0 by default.
+    double offset() const;
+
+private:
+    std::shared_ptr<model::Limit> limit_;
+};
+
+class VELOGRAPH_EXPORT MarkerHandle final {
+public:
+    MarkerHandle(PlotWidget& widget, std::shared_ptr<model::Marker> marker);
+    ~MarkerHandle();
+    MarkerHandle(const MarkerHandle&) = delete;
+    MarkerHandle& operator=(const MarkerHandle&) = delete;
+
+    // Where it is, data units.
+    void setPosition(double x, double y);
+    double x() const;
+    double y() const;
+    // Colour of the marker and its arrow, as given when it was added.
+    QColor color() const;
+    MarkerStyle style() const;
+    // The arrow from it: length in data units of X (0, the default, draws none), angle in radians
+    // in data space from +X towards +Y (0 by default), where its head is (Out by default).
+    void setArrow(double length, double angle, ArrowDirection direction = ArrowDirection::Out);
+    double arrowLength() const;
+    double arrowAngle() const;
+    ArrowDirection arrowDirection() const;
+
+private:
+    PlotWidget& widget_;
+    std::shared_ptr<model::Marker> marker_;
+};
+
+} // namespace velograph::view
