@@ -36,7 +36,8 @@ TEST(Interaction, RightClickOpensMenuAndRightDragMeasures)
     ASSERT_EQ(kinds(next), (std::vector<K>{K::PointerMoved, K::MeasureChanged}));
     EXPECT_EQ(next[1].from, QPointF(100, 100));
     EXPECT_EQ(next[1].shift, ShiftKey);
-    EXPECT_EQ(kinds(drag.release(RightButton, 0, {150, 60})), (std::vector<K>{K::MeasureEnded}));
+    EXPECT_TRUE(drag.release(RightButton, 0, {150, 60}).empty());
+    EXPECT_FALSE(drag.measuring());
     // The line stays until the next press clears it.
     EXPECT_EQ(kinds(drag.press(LeftButton, 0, {10, 10})), (std::vector<K>{K::MeasureCleared}));
 }
@@ -50,7 +51,8 @@ TEST(Interaction, ShiftLeftMeasuresAndLeftDragPans)
     EXPECT_EQ(kinds(m.move(LeftButton, ShiftKey, {21, 30})), (std::vector<K>{K::PointerMoved, K::MeasureChanged}));
     // Another button's release does not end it; the left one does.
     EXPECT_TRUE(m.release(RightButton, 0, {21, 30}).empty());
-    EXPECT_EQ(kinds(m.release(LeftButton, 0, {21, 30})), (std::vector<K>{K::MeasureEnded}));
+    EXPECT_TRUE(m.release(LeftButton, 0, {21, 30}).empty());
+    EXPECT_FALSE(m.measuring());
 
     Interaction p;
     p.press(LeftButton, 0, {50, 50});
@@ -128,7 +130,7 @@ TEST(Interaction, MeasuringWithKeys)
     EXPECT_EQ(i.key(Qt::Key_Down, 0, area)[0].to, QPointF(91, 100));
     // While measuring, keys that pan or zoom do nothing; Return finishes and the line stays.
     EXPECT_TRUE(i.key(Qt::Key_Plus, 0, area).empty());
-    EXPECT_EQ(kinds(i.key(Qt::Key_Return, 0, area)), (std::vector<K>{K::MeasureEnded}));
+    EXPECT_TRUE(i.key(Qt::Key_Return, 0, area).empty());
     EXPECT_FALSE(i.measuring());
     EXPECT_EQ(kinds(i.key(Qt::Key_Home, 0, area)), (std::vector<K>{K::MeasureCleared, K::ResetView}));
 

@@ -86,10 +86,9 @@ std::vector<Action> Interaction::release(int button, int shift, QPointF at)
         }
         break;
     case State::Measuring:
-        if (button == measureButton_) {
+        // The drag is over; its line stays until the next press.
+        if (button == measureButton_)
             state_ = State::Idle;
-            out.push_back({Action::MeasureEnded, anchor_, at, 1.0, button, shift});
-        }
         break;
     case State::Panning:
         if (button == LeftButton)
@@ -206,8 +205,7 @@ std::vector<Action> Interaction::measureKey(int qtKey, int shift, QRectF area)
         if (state_ == State::KeyFirstEnd) {
             state_ = State::KeySecondEnd;
         } else {
-            state_ = State::Idle;
-            out.push_back({Action::MeasureEnded, anchor_, last_});
+            state_ = State::Idle;  // the line stays until the next press
         }
     } else if (qtKey == Qt::Key_Escape) {
         state_ = State::Idle;

@@ -36,6 +36,8 @@ enum Text : std::size_t { Title = 0, XTitle = 1, YTitle = 2, Y1Title = 3, XSuffi
 enum Colour : std::size_t { Background = 0, PlotArea = 1, Axes = 2, Grid = 3, Texts = 4, Band = 5, Measure = 6, Outside = 7 };
 // Opacity of the tolerance band's fill.
 constexpr int BandOpacity = 96;
+// Curves, limits and bands are drawn antialiased.
+constexpr bool Antialiased = true;
 // Space between the frame's parts, logical pixels.
 constexpr double Gap = 4.0;
 
@@ -159,7 +161,7 @@ model::PlotArea PlotRenderer::layout(const model::Plot& plot, QSizeF size) const
 
 const MinMaxPyramid* PlotRenderer::pyramidFor(const std::shared_ptr<model::CurveData>& data)
 {
-    if (!decimation_ || !(data->uniformX() || data->xNeverFalls()) || data->pointCount() <= PyramidThreshold)
+    if (rendering_ == Rendering::Reference || !(data->uniformX() || data->xNeverFalls()) || data->pointCount() <= PyramidThreshold)
         return nullptr;
     CurveCache& c = pyramids_[data.get()];
     if (c.data.lock() != data || c.revision != data->revision() || c.pyramid.size() != data->pointCount()) {
@@ -305,31 +307,13 @@ struct FramePainter {
     }
 };
 
-// The format of a picture that the painter's device copies without converting, or Invalid when
-// the device is not drawn by the raster engine (a printer, a recording) or the painter transforms.
-QImage::Format copyableFormat(const QPainter& painter)
-{
-    const QPaintDevice* device = painter.device();
-    if (!device || !painter.worldTransform().isIdentity() || painter.hasClipping())
-        return QImage::Format_Invalid;
-    switch (device->devType()) {
-    case QInternal::Image: {
-        const QImage::Format f = static_cast<const QImage*>(device)->format();
-        return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied ? f : QImage::Format_Invalid;
-    }
-    case QInternal::Widget:
-    case QInternal::Pixmap:
-        return QImage::Format_ARGB32_Premultiplied;
-    default:
-        return QImage::Format_Invalid;
-    }
-}
 } // namespace
 
 void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size, const QPalette& palette,
     const Measurement& measurement)
 {
     prune();
+    const RasterTarget target = RasterTarget::of(painter, rendering_);
     auto colour = [&](std::size_t index) { return resolveColor(plot.colors().item(index).value(), palette); };
     const model::PlotArea pa = plot.plotArea();
     const QRectF area(pa.left, pa.top, std::max(1.0, pa.width), std::max(1.0, pa.height));
@@ -341,10 +325,10 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
 
     // Without pictures (which lie between the area and the grid) the whole frame is one picture,
     // drawn anew only when something but the data changed.
-    const QImage::Format format = frameCaching_ && plot.pictures().pictures().empty() ? copyableFormat(painter) : QImage::Format_Invalid;
+    const QImage::Format format = frameCaching_ && plot.pictures().pictures().empty() ? target.pictureFormat() : QImage::Format_Invalid;
     const FramePicture* picture = nullptr;
     if (format != QImage::Format_Invalid) {
-        const double ratio = pixelRatioOf(painter);
+        const double ratio = target.pixelRatio;
         FrameKey key;
         key.plot = &plot;
         key.revision = plot.frameRevision();
@@ -376,7 +360,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
     painter.save();
     painter.setClipRect(QRectF(QPointF(0, 0), size), Qt::IntersectClip);
     if (cached) {
-        const std::optional<DirectRaster> direct = DirectRaster::of(painter);
+        const std::optional<DirectRaster> direct = target.direct(painter);
         if (!direct || !direct->copyRows(picture->image, picture->sourceRows)) {
             painter.save();
             painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -409,7 +393,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
         }
         if (upper && lower)
             layers.push_back({upper->data().level(), std::min(upper->data().order(), lower->data().order()), true,
-                std::make_unique<BandItem>(*upper, *lower, bandFill, antialiased_,
+                std::make_unique<BandItem>(*upper, *lower, bandFill, Antialiased, target,
                     bandCaching_ ? &bandPictures_ : nullptr)});
     };
     const QFont nameFont = fontFor(plot.texts().item(XSuffix));
@@ -420,17 +404,16 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, QSizeF size
             const model::ColorSetting& c = l->data().color();
             const std::uint32_t value = c.isSet() || !owner ? c.value() : owner->data().color().value();
             layers.push_back({l->data().level(), l->data().order(), false,
-                std::make_unique<LimitItem>(*l, resolveColor(value, palette), !c.isSet(), nameFont, antialiased_)});
+                std::make_unique<LimitItem>(*l, resolveColor(value, palette), !c.isSet(), nameFont, Antialiased, target,
+                    scratch_.stroke)});
         }
     };
     addBand(plot.limits());
     addLimits(plot.limits(), nullptr);
     for (const auto& c : plot.curves().curves()) {
-        auto curve = std::make_unique<CurveItem>(c->data(), resolveColor(c->data().color().value(), palette),
-            pyramidFor(c->dataHandle()), antialiased_);
-        curve->setPenWidth(curvePenWidth_);
-        curve->setRasterizer(decimation_ ? Rasterizer::Direct : Rasterizer::Engine);
-        layers.push_back({c->data().level(), c->data().order(), false, std::move(curve)});
+        layers.push_back({c->data().level(), c->data().order(), false,
+            std::make_unique<CurveItem>(c->data(), resolveColor(c->data().color().value(), palette),
+                pyramidFor(c->dataHandle()), Antialiased, target, scratch_)});
         addBand(c->limits());
         addLimits(c->limits(), c.get());
     }

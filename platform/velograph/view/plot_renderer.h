@@ -9,6 +9,8 @@
 #include "frame_cache.h"
 #include "measure_item.h"
 #include "min_max_pyramid.h"
+#include "paint_scratch.h"
+#include "raster_target.h"
 
 #include "velograph/model/plot.h"
 
@@ -37,13 +39,9 @@ public:
     void paint(QPainter& painter, const model::Plot& plot, QSizeF size, const QPalette& palette,
         const Measurement& measurement);
 
-    // Antialiasing of curves and limits; on by default.
-    void setAntialiased(bool on) { antialiased_ = on; }
-    // Decimation through the pyramids; on by default (off draws every point through the raster
-    // engine, as the reference the drawing is compared with).
-    void setDecimation(bool on) { decimation_ = on; }
-    // Pen width of every curve's line, logical pixels; 1 by default.
-    void setCurvePenWidth(double width) { curvePenWidth_ = width; }
+    // Fast by default; the reference draws every point through the raster engine, for tests
+    // and benchmarks to compare the fast drawing with.
+    void setRendering(Rendering rendering) { rendering_ = rendering; }
     // Keeping the frame as a picture between paints; on by default (off draws it every time, for
     // comparison).
     void setFrameCaching(bool on) { frameCaching_ = on; }
@@ -70,13 +68,12 @@ private:
 
     std::unordered_map<const model::CurveData*, CurveCache> pyramids_;
     std::unordered_map<const model::Curve*, OutsideCache> outside_;
-    bool antialiased_ = true;
-    bool decimation_ = true;
+    Rendering rendering_ = Rendering::Fast;
+    PaintScratch scratch_;
     FrameCache frameCache_;
     KeptAxisLabels keptLabels_;
     BandPictures bandPictures_;
     bool bandCaching_ = true;
-    double curvePenWidth_ = 1.0;
     bool frameCaching_ = true;
 };
 

@@ -218,7 +218,6 @@ QString commandName(Action::Kind kind)
     case Action::PointerMoved:
         return PlotWidget::tr("Pointer move");
     case Action::MeasureChanged:
-    case Action::MeasureEnded:
     case Action::MeasureCleared:
         return PlotWidget::tr("Measure");
     case Action::Pan:
@@ -271,8 +270,6 @@ void PlotWidget::carryOut(const Action& a)
         update();
         break;
     }
-    case Action::MeasureEnded:
-        break;
     case Action::MeasureCleared:
         measurement_.shown = false;
         tellScreenReaders();
