@@ -72,10 +72,6 @@ struct Polyline {
     std::size_t pieceEnd(std::size_t k) const { return k + 1 < starts.size() ? starts[k + 1] : points.size(); }
 };
 
-} // namespace velograph::view
-
-namespace velograph::view {
-
 // Keeps the parts of `in` that lie inside `box`, cutting segments at its edges, so that points
 // millions of pixels away never reach the rasterizer while the visible slopes stay true.
 void clipPolyline(const Polyline& in, const QRectF& box, Polyline& out);
