@@ -3,11 +3,11 @@
 // down to zero, its steps and sticks, and the places of its points' marks. CurveItem strokes and
 // fills them.
 
+#include "drawable.h"
 #include "min_max_pyramid.h"
 #include "polyline.h"
 
 #include "velograph/model/curve_data.h"
-#include "velograph/model/scale_map.h"
 
 #include <QLineF>
 #include <QPointF>
@@ -18,8 +18,6 @@
 #include <vector>
 
 namespace velograph::view {
-
-using model::ScaleMap;
 
 // The curve's line in logical pixels for the plot area `area`: from `pyramid` where x is even or
 // never falls (see curveLine), else every point in order. `pixelRatio` is device pixels per

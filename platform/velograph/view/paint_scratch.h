@@ -10,6 +10,7 @@
 #include <QPointF>
 
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 namespace velograph::view {
