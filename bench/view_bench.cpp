@@ -10,9 +10,12 @@
 
 #include "velograph/view/curve_item.h"
 #include "velograph/view/min_max_pyramid.h"
+#include "velograph/view/paint_scratch.h"
 #include "velograph/view/plot_renderer.h"
 #include "velograph/view/plot_widget.h"
 #include "velograph/view/polyline.h"
+#include "velograph/view/raster_target.h"
+#include "velograph/view/stroke_polyline.h"
 
 #include "velograph/model/plot.h"
 
@@ -106,10 +109,10 @@ struct BigPlot : OurPlot {
         velobench::reportDifference(state, key, [&] {
             paint();
             const QImage reduced = image.copy();
-            renderer.setDecimation(false);
+            renderer.setRendering(view::Rendering::Reference);
             paint();
             const QImage every = image.copy();
-            renderer.setDecimation(true);
+            renderer.setRendering(view::Rendering::Fast);
             save(key.c_str());
             return std::pair{reduced, every};
         });
@@ -128,10 +131,9 @@ struct BigPlot : OurPlot {
     }
 };
 
-// What a repaint of the side-by-side draws: the pen's width, gaps in the data, the fill to zero.
+// What a repaint of the side-by-side draws: gaps in the data, the fill to zero.
 struct Look {
     const char* name;
-    double pen = 1.0;
     bool gaps = false;
     bool filled = false;
 };
@@ -141,17 +143,61 @@ void RepaintCase(benchmark::State& state, Look look)
 {
     const std::size_t n = std::size_t(state.range(0));
     BigPlot p(look.gaps ? velobench::noisySineWithGaps(n) : noisySine(n));
-    p.renderer.setCurvePenWidth(look.pen);
     p.curve->data().setFillOutside(look.filled);
     p.reportDifference(state, look.name + std::string("/") + std::to_string(n));
     p.repaintLoop(state, 0, double(n - 1));
 }
 BENCHMARK_CAPTURE(RepaintCase, plain, Look{"Repaint"})->Name("Repaint")->Apply(velobench::sizes);
-BENCHMARK_CAPTURE(RepaintCase, pen2, Look{"RepaintPen2", 2.0})->Name("RepaintPen2")->Apply(velobench::sizes);
 // Gaps (every tenth point NaN) should cost no more than points; the fill to zero too.
-BENCHMARK_CAPTURE(RepaintCase, filled, Look{"RepaintFilled", 1.0, false, true})->Name("RepaintFilled")->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RepaintCase, gaps, Look{"RepaintGaps", 1.0, true})->Name("RepaintGaps")->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RepaintCase, gapsFilled, Look{"RepaintGapsFilled", 1.0, true, true})->Name("RepaintGapsFilled")->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RepaintCase, filled, Look{"RepaintFilled", false, true})->Name("RepaintFilled")->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RepaintCase, gaps, Look{"RepaintGaps", true})->Name("RepaintGaps")->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RepaintCase, gapsFilled, Look{"RepaintGapsFilled", true, true})->Name("RepaintGapsFilled")->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The same with a pen of 2 pixels, which the control has no setting for: the frame as the
+// renderer paints it for a plot of the same axes without the curve, and the curve over it as the
+// renderer draws its curves, with the wider pen.
+void RepaintPen2(benchmark::State& state)
+{
+    const std::size_t n = std::size_t(state.range(0));
+    BigPlot p(n);
+    OurPlot frame(p.image.size());
+    frame.plot.axis(AxisId::Y).setRange({-1.2, 1.2});
+    view::MinMaxPyramid pyramid;
+    pyramid.build(p.y);
+    view::PaintScratch scratch;
+    auto paint = [&](view::Rendering rendering) {
+        frame.plot.axis(AxisId::X).setRange(p.plot.axis(AxisId::X).range());
+        frame.plot.setPlotArea(p.plot.plotArea());
+        frame.renderer.setRendering(rendering);
+        frame.paint();
+        QPainter painter(&frame.image);
+        const view::RasterTarget target = view::RasterTarget::of(painter, rendering);
+        const bool reduced = rendering == view::Rendering::Fast && n > view::PlotRenderer::PyramidThreshold;
+        view::CurveItem item(p.curve->data(), QColor(255, 255, 0), reduced ? &pyramid : nullptr, true, target, scratch);
+        item.setPenWidth(2.0);
+        const model::PlotArea a = p.plot.plotArea();
+        item.draw(painter, p.plot.scaleMap(AxisId::X), p.plot.scaleMap(AxisId::Y), QRectF(a.left, a.top, a.width, a.height));
+    };
+    const std::string key = "RepaintPen2/" + std::to_string(n);
+    velobench::reportDifference(state, key, [&] {
+        paint(view::Rendering::Fast);
+        const QImage reduced = frame.image.copy();
+        paint(view::Rendering::Reference);
+        const QImage every = frame.image.copy();
+        if (const char* dir = std::getenv("VELO_BENCH_PNG"))
+            reduced.save(QString("%1/%2.png").arg(dir, QString::fromStdString(key).replace('/', '_')));
+        return std::pair{reduced, every};
+    });
+    bool wide = true;
+    const double last = double(n - 1);
+    for (auto _ : state) {
+        p.plot.axis(AxisId::X).setRange({wide ? -0.01 * last : 0.0, last});
+        wide = !wide;
+        paint(view::Rendering::Fast);
+        benchmark::DoNotOptimize(frame.image.constBits());
+    }
+}
+BENCHMARK(RepaintPen2)->Apply(velobench::sizes);
 
 // Explicit x (x[i] = i, 16 bytes a point), as QCustomPlot keeps its keys: the whole curve in
 // view, drawn anew after a change of the X axis's range.
@@ -297,8 +343,10 @@ void Line_Direct(benchmark::State& state)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(255, 255, 0), 1.0));
     painter.setClipRect(image.rect());
+    const view::RasterTarget target = view::RasterTarget::of(painter);
+    view::StrokeScratch scratch;
     for (auto _ : state) {
-        view::strokePolyline(painter, line);
+        view::strokePolyline(painter, line, target, scratch);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -349,11 +397,13 @@ void Pen(benchmark::State& state)
     const model::ScaleMap y = p.plot.scaleMap(AxisId::Y);
     const model::PlotArea a = p.plot.plotArea();
     const QRectF area(a.left, a.top, a.width, a.height);
-    view::CurveItem item(p.curve->data(), QColor(255, 255, 0), n > view::PlotRenderer::PyramidThreshold ? &pyramid : nullptr, true);
-    item.setPenWidth(width);
+    view::PaintScratch scratch;
     for (auto _ : state) {
         QPainter painter(&p.image);
         painter.fillRect(area, Qt::black);
+        view::CurveItem item(p.curve->data(), QColor(255, 255, 0), n > view::PlotRenderer::PyramidThreshold ? &pyramid : nullptr,
+            true, view::RasterTarget::of(painter), scratch);
+        item.setPenWidth(width);
         item.draw(painter, x, y, area);
         benchmark::DoNotOptimize(p.image.constBits());
     }

@@ -3,6 +3,9 @@
 #include "velograph/view/curve_item.h"
 #include "velograph/view/decimate.h"
 #include "velograph/view/min_max_pyramid.h"
+#include "velograph/view/paint_scratch.h"
+#include "velograph/view/raster_target.h"
+#include "velograph/view/stroke_polyline.h"
 
 #include "velograph/model/plot.h"
 
@@ -62,7 +65,8 @@ QImage render(const EvenSamples& s, const MinMaxPyramid* pyramid, QSize size, bo
     p.setRenderHint(QPainter::Antialiasing, antialias);
     p.setClipRect(area);
     p.setPen(QPen(QColor(255, 255, 0), 1.0));
-    strokePolyline(p, line);
+    StrokeScratch scratch;
+    strokePolyline(p, line, RasterTarget::of(p), scratch);
     return image;
 }
 
@@ -287,7 +291,8 @@ TEST(Decimation, FillWithGapsLooksTheSameAsEveryPoint)
         QImage image(600, 300, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::black);
         QPainter painter(&image);
-        CurveItem(curve->data(), QColor(255, 255, 0), p, true)
+        PaintScratch scratch;
+        CurveItem(curve->data(), QColor(255, 255, 0), p, true, RasterTarget::of(painter), scratch)
             .draw(painter, ScaleMap(0, double(v.size() - 1), 0, 600), ScaleMap(-1.2, 1.2, 300, 0), QRectF(0, 0, 600, 300));
         return image;
     };
@@ -334,7 +339,8 @@ TEST(Decimation, BarsWrittenIntoTheImageMatchTheRasterEngine)
             p.setRenderHint(QPainter::Antialiasing, true);
             p.setClipRect(area);
             p.setPen(QPen(QColor(255, 255, 0, alpha), 1.0));
-            strokePolyline(p, bars);
+            StrokeScratch scratch;
+            strokePolyline(p, bars, RasterTarget::of(p), scratch);
         };
         auto blank = [&] {
             QImage image(QSize(300, 150) * ratio, QImage::Format_ARGB32_Premultiplied);

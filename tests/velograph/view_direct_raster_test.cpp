@@ -1,6 +1,8 @@
 // Thin antialiased lines written straight into the image against the raster engine's own: the
 // same ink in the same places, and nothing outside the clip.
-#include "velograph/view/polyline.h"
+#include "velograph/view/paint_scratch.h"
+#include "velograph/view/raster_target.h"
+#include "velograph/view/stroke_polyline.h"
 
 #include <QImage>
 #include <QPainter>
@@ -54,7 +56,7 @@ std::vector<LineCase> cases()
 const QRectF Clip(10, 8, 175, 180);
 const QColor Background(20, 40, 60);
 
-QImage draw(const LineCase& c, Rasterizer rasterizer)
+QImage draw(const LineCase& c, Rendering rendering)
 {
     QImage image(QSize(200, 200) * c.ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(c.ratio);
@@ -69,7 +71,8 @@ QImage draw(const LineCase& c, Rasterizer rasterizer)
     Polyline line;
     for (const QPointF& point : c.points)
         line.add(point);
-    strokePolyline(p, line, rasterizer);
+    StrokeScratch scratch;
+    strokePolyline(p, line, RasterTarget::of(p, rendering), scratch);
     return image;
 }
 
@@ -91,8 +94,8 @@ class DirectLines : public ::testing::TestWithParam<LineCase> {};
 TEST_P(DirectLines, LayTheEnginesInkInItsPlaceAndStayInTheClip)
 {
     const LineCase& c = GetParam();
-    const QImage direct = draw(c, Rasterizer::Direct);
-    const QImage engine = draw(c, Rasterizer::Engine);
+    const QImage direct = draw(c, Rendering::Fast);
+    const QImage engine = draw(c, Rendering::Reference);
     const QRect clip = QRectF(Clip.topLeft() * c.ratio, Clip.size() * c.ratio).toAlignedRect();
     double differ = 0;
     for (int y = 0; y < direct.height(); ++y)
@@ -118,7 +121,7 @@ TEST(DirectLines, FarPointsAndGapsStayInTheClip)
     const double nan = std::nan("");
     const LineCase c{"Far", {{-1e300, 50}, {1e300, 60}, {100, 1e308}, {110, -1e308}, {nan, 5}, {120, 30}, {130, nan},
                                 {140, 90}, {150, 95}}};
-    const QImage direct = draw(c, Rasterizer::Direct);
+    const QImage direct = draw(c, Rendering::Fast);
     const QRect clip = Clip.toAlignedRect();
     for (int y = 0; y < direct.height(); ++y)
         for (int x = 0; x < direct.width(); ++x)
@@ -132,7 +135,7 @@ TEST(DirectLines, FarPointsAndGapsStayInTheClip)
 TEST(DirectLines, AreNotTheEnginesDrawing)
 {
     const LineCase c{"Noisy", noisy(170, 1.0, 1)};
-    EXPECT_NE(draw(c, Rasterizer::Direct), draw(c, Rasterizer::Engine));
+    EXPECT_NE(draw(c, Rendering::Fast), draw(c, Rendering::Reference));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, DirectLines, ::testing::ValuesIn(cases()),

@@ -1,5 +1,7 @@
 // What a person would see: small plots rendered offscreen, checked pixel by pixel where it matters.
 #include "velograph/view/curve_item.h"
+#include "velograph/view/paint_scratch.h"
+#include "velograph/view/raster_target.h"
 #include "velograph/view/plot_renderer.h"
 #include "velograph/view/shown_text.h"
 
@@ -587,9 +589,10 @@ TEST(Render, TwoPixelPenIsTwiceAsThick)
         const view::ScaleMap ym(0, 10, 100, 0);
         view::MinMaxPyramid pyramid;
         pyramid.build(y);
-        view::CurveItem item(c->data(), Qt::white, n > 4096 ? &pyramid : nullptr, true);
-        item.setPenWidth(width);
         QPainter p(&image);
+        view::PaintScratch scratch;
+        view::CurveItem item(c->data(), Qt::white, n > 4096 ? &pyramid : nullptr, true, view::RasterTarget::of(p), scratch);
+        item.setPenWidth(width);
         item.draw(p, x, ym, QRectF(0, 0, 200, 100));
         p.end();
         double coverage = 0;

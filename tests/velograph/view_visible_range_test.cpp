@@ -3,7 +3,10 @@
 // fraction of a step the edge cuts, for thin and wide pens, antialiased or not.
 #include "velograph/view/decimate.h"
 #include "velograph/view/min_max_pyramid.h"
+#include "velograph/view/paint_scratch.h"
 #include "velograph/view/polyline.h"
+#include "velograph/view/raster_target.h"
+#include "velograph/view/stroke_polyline.h"
 
 #include <QImage>
 #include <QPainter>
@@ -39,7 +42,8 @@ QImage stroke(const Polyline& line, double pen, bool antialiased)
     p.setRenderHint(QPainter::Antialiasing, antialiased);
     p.setClipRect(QRectF(QPointF(0, 0), QSizeF(Size)));
     p.setPen(QPen(QColor(255, 255, 0), pen));
-    strokePolyline(p, line, Rasterizer::Engine);
+    StrokeScratch scratch;
+    strokePolyline(p, line, RasterTarget::of(p, Rendering::Reference), scratch);
     return image;
 }
 

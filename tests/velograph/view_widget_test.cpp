@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -578,4 +580,33 @@ TEST(PlotWidget, AKeptFrameLandsWhereTheWidgetSitsInItsParent)
     const QImage fresh = render();
     for (int paint = 2; paint <= 3; ++paint)
         EXPECT_EQ(render(), fresh) << "paint " << paint;
+}
+
+// On the screen the widget paints into the window's backing store (RGB32 under the offscreen
+// platform, premultiplied ARGB32 under X11), and the kept frame is copied straight into it: the
+// pixels there must be those of the frame drawn afresh.
+TEST(PlotWidget, AKeptFrameOnTheScreenLooksAsAFreshOne)
+{
+    QWidget window;
+    window.resize(420, 320);
+    view::PlotWidget widget(&window);
+    widget.setGeometry(7, 5, 400, 300);
+    widget.plot()->axis(AxisId::X).setRange({0, 100});
+    widget.plot()->axis(AxisId::Y).setRange({-50, 50});
+    widget.plot()->curves().add("c", 0, 50, model::SpanSamples(std::vector<double>{-40, 40, 0}));
+    window.show();
+    for (int i = 0; i < 200 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    auto shown = [&] {
+        widget.repaint();
+        return window.screen()->grabWindow(window.winId()).toImage().copy(widget.geometry()).convertToFormat(QImage::Format_RGB32);
+    };
+    // Another range and back: the frame is then drawn afresh, then kept, then copied.
+    widget.plot()->axis(AxisId::X).setRange({0, 200});
+    shown();
+    widget.plot()->axis(AxisId::X).setRange({0, 100});
+    const QImage fresh = shown();
+    ASSERT_FALSE(fresh.isNull());
+    for (int paint = 2; paint <= 3; ++paint)
+        EXPECT_EQ(shown(), fresh) << "paint " << paint;
 }

@@ -1,6 +1,6 @@
 #include "band_pictures.h"
 
-#include "drawable.h"
+#include "raster_target.h"
 
 #include <QPainter>
 
@@ -19,10 +19,17 @@ void fillBand(QPainter& painter, const QPolygonF& polygon, QRectF area, QColor f
     painter.restore();
 }
 
-void BandPictures::draw(QPainter& painter, const void* band, const QPolygonF& polygon, QRectF area, QColor fill,
-    bool antialiased)
+void BandPictures::draw(QPainter& painter, const RasterTarget& target, const void* band, const QPolygonF& polygon,
+    QRectF area, QColor fill, bool antialiased)
 {
-    const double ratio = pixelRatioOf(painter);
+    const double ratio = target.pixelRatio;
+    Entry& e = entries_[band];
+    e.used = true;
+    if (!target.takesKeptPictures()) {
+        e.policy.forget();
+        fillBand(painter, polygon, area, fill, antialiased);
+        return;
+    }
     Key key;
     key.outline.reserve(2 * std::size_t(polygon.size()));
     for (const QPointF& p : polygon) {
@@ -33,24 +40,18 @@ void BandPictures::draw(QPainter& painter, const void* band, const QPolygonF& po
     key.fill = fill.rgba();
     key.antialiased = antialiased;
 
-    Entry& e = entries_[band];
-    e.used = true;
-    // Only a painter that maps logical pixels straight to device pixels can take a copy.
-    const bool copyable = painter.worldTransform().isIdentity() && ratio > 0;
-    if (!copyable || !(e.valid && e.key == key)) {
-        if (!copyable || !(key == e.lastMiss)) {
-            e.lastMiss = std::move(key);
-            e.valid = false;
-            fillBand(painter, polygon, area, fill, antialiased);
-            return;
-        }
-        // The second paint in a row with this outline: keep it. The picture covers the area
-        // rounded out to whole device pixels, so that its pixels are the painter's.
+    switch (e.policy.next(key)) {
+    case KeepOnRepeat<Key>::Step::Draw:
+        fillBand(painter, polygon, area, fill, antialiased);
+        return;
+    case KeepOnRepeat<Key>::Step::Make: {
+        // The picture covers the area rounded out to whole device pixels, so that its pixels
+        // are the painter's.
         const QRect device(QPoint(int(std::floor(area.left() * ratio)), int(std::floor(area.top() * ratio))),
             QPoint(int(std::ceil(area.right() * ratio)) - 1, int(std::ceil(area.bottom() * ratio)) - 1));
         e.image = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
         if (e.image.isNull()) {
-            e.valid = false;
+            e.policy.lost();
             fillBand(painter, polygon, area, fill, antialiased);
             return;
         }
@@ -61,8 +62,11 @@ void BandPictures::draw(QPainter& painter, const void* band, const QPolygonF& po
         p.translate(-e.origin);
         fillBand(p, polygon, area, fill, antialiased);
         p.end();
-        e.key = std::move(key);
-        e.valid = true;
+        e.policy.kept(key);
+        break;
+    }
+    case KeepOnRepeat<Key>::Step::Use:
+        break;
     }
     painter.drawImage(e.origin, e.image);
 }

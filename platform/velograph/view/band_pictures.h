@@ -3,8 +3,9 @@
 // polygon as large as a band costs the raster engine about 0.25 ms (its spans go through the
 // engine's worker threads); the same fill copied from a picture costs about 0.02 ms. A band
 // whose outline, area, colour and pixel ratio are what they were at the last paint is copied;
-// the first time an outline comes, it is drawn as it is (a pan or a zoom changes it at every
-// paint and would pay for a picture it never uses), and the second time in a row it is kept.
+// its picture is made as KeepOnRepeat says.
+
+#include "keep_on_repeat.h"
 
 #include <QColor>
 #include <QImage>
@@ -19,13 +20,16 @@ class QPainter;
 
 namespace velograph::view {
 
+class RasterTarget;
+
 // Fills `polygon` (logical pixels) in `fill`, clipped to `area`: the band as drawn directly.
 void fillBand(QPainter& painter, const QPolygonF& polygon, QRectF area, QColor fill, bool antialiased);
 
 class BandPictures {
 public:
-    // Draws the band `band` (any address that names it while it exists) as fillBand would.
-    void draw(QPainter& painter, const void* band, const QPolygonF& polygon, QRectF area, QColor fill, bool antialiased);
+    // Draws the band `band` (any address that names it while it exists) as fillBand would;
+    // `target` is the painter's, as the paint began.
+    void draw(QPainter& painter, const RasterTarget& target, const void* band, const QPolygonF& polygon, QRectF area, QColor fill, bool antialiased);
     // Forgets the pictures of bands that were not drawn since the last call: call once a paint.
     void endPaint();
 
@@ -40,11 +44,9 @@ private:
         bool operator==(const Key&) const = default;
     };
     struct Entry {
-        Key key;       // what the picture shows
-        Key lastMiss;  // the key last drawn directly
+        KeepOnRepeat<Key> policy;
         QImage image;
         QPointF origin;
-        bool valid = false;
         bool used = false;
     };
 

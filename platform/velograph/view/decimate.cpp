@@ -103,6 +103,163 @@ MinMaxPyramid::Extent joined(const MinMaxPyramid::Extent& p, const MinMaxPyramid
     return e;
 }
 
+// The index range of `samples` that reaches into the device columns [left, right] · ratio, one
+// point wider on each side; with explicit x, also the mean step over it, which stands for the
+// even step: how dense it is, which way.
+struct Visible {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    double b = 0.0;
+};
+
+Visible visibleRange(const EvenSamples& samples, const ScaleMap& x, double left, double right, double ratio, double a, double b)
+{
+    const std::size_t n = samples.y.size();
+    Visible v{0, n - 1, b};
+    if (!samples.xs.empty()) {
+        const double v1 = x.toValue(left);
+        const double v2 = x.toValue(right);
+        const auto from = std::lower_bound(samples.xs.begin(), samples.xs.end(), std::min(v1, v2));
+        const auto to = std::upper_bound(samples.xs.begin(), samples.xs.end(), std::max(v1, v2));
+        v.first = std::size_t(std::max<std::ptrdiff_t>(0, from - samples.xs.begin() - 1));
+        v.last = std::min(n - 1, std::size_t(to - samples.xs.begin()));
+        const double span = (x.toPixel(samples.xs[v.last]) - x.toPixel(samples.xs[v.first])) * ratio;
+        v.b = v.last > v.first ? span / double(v.last - v.first) : 0.0;
+        if (v.b == 0.0 && v.last > v.first)
+            v.b = x.factor() > 0 ? 1e-300 : -1e-300;  // all in one column
+    } else if (b != 0.0) {
+        const double i1 = (left * ratio - a) / b;
+        const double i2 = (right * ratio - a) / b;
+        const double lo = std::clamp(std::floor(std::min(i1, i2)) - 1.0, 0.0, double(n - 1));
+        const double hi = std::clamp(std::ceil(std::max(i1, i2)) + 1.0, 0.0, double(n - 1));
+        v.first = std::size_t(lo);
+        v.last = std::size_t(hi);
+    }
+    return v;
+}
+
+// The columns of a line with a pyramid, each reduced to the few points (and bar) that draw it.
+struct Columns {
+    Line& line;
+    const MinMaxPyramid& pyramid;
+    bool antialiased;
+    double penWidth;  // device pixels
+
+    // Points [i, j), all in column c, as they are drawn.
+    void add(std::size_t i, std::size_t j, double c)
+    {
+        if (j - i <= 4) {
+            line.addRaw(i, j);
+            return;
+        }
+        if (!antialiased) {
+            const MinMaxPyramid::Extent e = pyramid.query(line.s.y, i, j, true);
+            if (!e.finite)
+                line.out.breakLine();
+            else if (e.hasGap)
+                line.addRaw(i, j);
+            else
+                addExtremes(i, j, c, e);
+            return;
+        }
+        // Antialiased, the column is looked up in two halves, which the bar's spill needs;
+        // split at a block boundary near the middle, each costs about half the whole.
+        std::size_t h = line.pastMiddle(i, j, c);
+        if (j - i >= 8 * MinMaxPyramid::BlockSize) {
+            const std::size_t block = MinMaxPyramid::BlockSize;
+            h = std::clamp((h + block / 2) / block * block, i + 1, j - 1);
+        }
+        MinMaxPyramid::Extent early;
+        MinMaxPyramid::Extent late;
+        MinMaxPyramid::Extent e;
+        if (h > i) {
+            early = pyramid.query(line.s.y, i, h, false);
+            late = pyramid.query(line.s.y, h, j, false);
+            e = joined(early, late);
+        } else {
+            e = pyramid.query(line.s.y, i, j, false);
+        }
+        if (!e.finite)
+            line.out.breakLine();
+        else
+            addBar(i, j, h, c, e, early, late);
+    }
+
+    // Antialiased, the line through every point fills a dense column solid from its lowest to
+    // its highest point: a bar one device pixel wide does the same, and the ends keep the lines
+    // to the neighbouring columns the data's own. A column with gaps is the same bar, from its
+    // finite extremes: its pieces are too many and too short to leave a dense column open, and
+    // the line breaks after its first point and before its last (either may itself be a gap,
+    // and the line to it then breaks too).
+    //
+    // In a bar two device pixels tall or more, a thin line from the column's first point to its
+    // last lies within the bar, and would only add to the neighbours what the bar's spill
+    // already stands for: it is not drawn. A flatter column's line is what shows of it; a wider
+    // pen's reaches out of the bar.
+    void addBar(std::size_t i, std::size_t j, std::size_t h, double c, const MinMaxPyramid::Extent& e,
+        const MinMaxPyramid::Extent& early, const MinMaxPyramid::Extent& late)
+    {
+        const ScaleMap& y = line.y;
+        const double top = y.toPixel(e.max);
+        const double bottom = y.toPixel(e.min);
+        if (std::isfinite(line.s.y[i]))
+            line.addPoint(i, line.s.y[i]);
+        if (e.hasGap || (penWidth <= 1.0 && std::abs(bottom - top) * line.ratio >= 2.0))
+            line.out.breakStroke();
+        // The halves' own extents say how far the bar spills into each neighbour.
+        const double barTop = std::min(top, bottom);
+        const double barBottom = std::max(top, bottom);
+        Polyline::Sides sides{barTop, barBottom, barTop, barBottom};
+        if (h > i) {
+            auto side = [&](const MinMaxPyramid::Extent& half, double& sideTop, double& sideBottom) {
+                if (!half.finite)
+                    return;
+                sideTop = std::min(y.toPixel(half.max), y.toPixel(half.min));
+                sideBottom = std::max(y.toPixel(half.max), y.toPixel(half.min));
+            };
+            // With x falling, the first points in index order are the right half.
+            side(line.b > 0 ? early : late, sides.leftTop, sides.leftBottom);
+            side(line.b > 0 ? late : early, sides.rightTop, sides.rightBottom);
+        }
+        line.out.addBar(QRectF(c / line.ratio, barTop, 1.0 / line.ratio, std::abs(bottom - top)), sides);
+        if (std::isfinite(line.s.y[j - 1]))
+            line.addPoint(j - 1, line.s.y[j - 1]);
+    }
+
+    // Aliased, the extremes with their neighbours, so that the line reaches and leaves each as
+    // the data's own line does, and the ends, so that the lines to the neighbouring columns are
+    // the data's own.
+    //
+    // And the first point past the column's middle. The aliased stroker draws a segment only
+    // once it reaches a new pixel, and otherwise draws the next one from where the last drawn
+    // segment ended: along a flat run of sub-pixel segments that is the first point past a
+    // middle, where the rounded x changes, and a step out of the run starts there. With that
+    // point kept, the reduced line's steps start from the same place.
+    void addExtremes(std::size_t i, std::size_t j, double c, const MinMaxPyramid::Extent& e)
+    {
+        const std::size_t middle = line.pastMiddle(i, j, c);
+        std::array<std::size_t, 9> idx{i, e.argMin, e.argMax, j - 1, e.argMin - (e.argMin > i),
+            e.argMin + (e.argMin + 1 < j), e.argMax - (e.argMax > i), e.argMax + (e.argMax + 1 < j), middle};
+        std::sort(idx.begin(), idx.end());
+        for (std::size_t k = 0; k < idx.size(); ++k)
+            if (k == 0 || idx[k] != idx[k - 1])
+                line.addPoint(idx[k], line.s.y[idx[k]]);
+    }
+};
+
+// The values read at the column ends lie in memory the caches seldom hold: those of the column
+// after next, for a column [i, j), are asked for now, and arrive while these columns are worked
+// out.
+void prefetchAhead(const EvenSamples& samples, std::size_t i, std::size_t j)
+{
+    const std::size_t n = samples.y.size();
+    if (const std::size_t width = j - i; width > 4 * MinMaxPyramid::BlockSize && j + 2 * width + MinMaxPyramid::BlockSize <= n) {
+        const double* ahead = samples.y.data() + (j + 2 * width) / MinMaxPyramid::BlockSize * MinMaxPyramid::BlockSize;
+        for (std::size_t k = 0; k < MinMaxPyramid::BlockSize; k += 8)
+            __builtin_prefetch(ahead + k);
+    }
+}
+
 } // namespace
 
 void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const ScaleMap& x,
@@ -111,149 +268,27 @@ void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const S
 {
     out.clear();
     const std::size_t n = samples.y.size();
-    const bool even = samples.xs.empty();
-    if (n == 0 || (!even && samples.xs.size() != n) || !std::isfinite(samples.x0) || !std::isfinite(samples.dx))
+    if (n == 0 || (!samples.xs.empty() && samples.xs.size() != n) || !std::isfinite(samples.x0) || !std::isfinite(samples.dx))
         return;
     if (!(pixelRatio > 0.0) || !std::isfinite(pixelRatio))
         pixelRatio = 1.0;
-    double a = x.toPixel(samples.x0) * pixelRatio;
-    double b = samples.dx * x.factor() * pixelRatio;
+    const double a = x.toPixel(samples.x0) * pixelRatio;
+    const double b = samples.dx * x.factor() * pixelRatio;
     if (!std::isfinite(a) || !std::isfinite(b))
         return;
-
-    // The index range that reaches into [left, right], one point wider on each side.
-    std::size_t first = 0;
-    std::size_t last = n - 1;
-    if (!even) {
-        const double v1 = x.toValue(left);
-        const double v2 = x.toValue(right);
-        const auto from = std::lower_bound(samples.xs.begin(), samples.xs.end(), std::min(v1, v2));
-        const auto to = std::upper_bound(samples.xs.begin(), samples.xs.end(), std::max(v1, v2));
-        first = std::size_t(std::max<std::ptrdiff_t>(0, from - samples.xs.begin() - 1));
-        last = std::min(n - 1, std::size_t(to - samples.xs.begin()));
-        // The mean step over the range stands for the even step: how dense it is, which way.
-        const double span = (x.toPixel(samples.xs[last]) - x.toPixel(samples.xs[first])) * pixelRatio;
-        b = last > first ? span / double(last - first) : 0.0;
-        if (b == 0.0 && last > first)
-            b = x.factor() > 0 ? 1e-300 : -1e-300;  // all in one column
-    } else if (b != 0.0) {
-        const double i1 = (left * pixelRatio - a) / b;
-        const double i2 = (right * pixelRatio - a) / b;
-        const double lo = std::clamp(std::floor(std::min(i1, i2)) - 1.0, 0.0, double(n - 1));
-        const double hi = std::clamp(std::ceil(std::max(i1, i2)) + 1.0, 0.0, double(n - 1));
-        first = std::size_t(lo);
-        last = std::size_t(hi);
-    }
-
-    Line line{samples, x, y, a, b, pixelRatio, out};
-    const bool valid = pyramid && pyramid->size() == n;
-    // Two points or fewer per column: every point is drawn.
-    if (!valid || std::abs(b) >= 0.5) {
-        line.addRaw(first, last + 1);
+    const Visible v = visibleRange(samples, x, left, right, pixelRatio, a, b);
+    Line line{samples, x, y, a, v.b, pixelRatio, out};
+    // Without a pyramid for these values, or two points or fewer per column: every point is drawn.
+    if (!pyramid || pyramid->size() != n || std::abs(v.b) >= 0.5) {
+        line.addRaw(v.first, v.last + 1);
         return;
     }
-
-    std::size_t i = first;
-    while (i <= last) {
+    Columns columns{line, *pyramid, antialiased, penWidth};
+    for (std::size_t i = v.first; i <= v.last;) {
         const double c = line.column(i);
-        const std::size_t j = b != 0.0 ? line.columnEnd(i, last + 1, c) : last + 1;
-        // The values read at the column ends lie in memory the caches seldom hold: those of the
-        // column after next are asked for now, and arrive while these columns are worked out.
-        if (const std::size_t width = j - i; width > 4 * MinMaxPyramid::BlockSize && j + 2 * width + MinMaxPyramid::BlockSize <= n) {
-            const double* ahead = samples.y.data() + (j + 2 * width) / MinMaxPyramid::BlockSize * MinMaxPyramid::BlockSize;
-            for (std::size_t k = 0; k < MinMaxPyramid::BlockSize; k += 8)
-                __builtin_prefetch(ahead + k);
-        }
-
-        if (j - i <= 4) {
-            line.addRaw(i, j);
-        } else {
-            // Antialiased, the column is looked up in two halves, which the bar's spill needs;
-            // split at a block boundary near the middle, each costs about half the whole.
-            std::size_t h = i;
-            MinMaxPyramid::Extent early;
-            MinMaxPyramid::Extent late;
-            MinMaxPyramid::Extent e;
-            if (antialiased) {
-                h = line.pastMiddle(i, j, c);
-                if (j - i >= 8 * MinMaxPyramid::BlockSize) {
-                    const std::size_t block = MinMaxPyramid::BlockSize;
-                    h = std::clamp((h + block / 2) / block * block, i + 1, j - 1);
-                }
-                if (h > i) {
-                    early = pyramid->query(samples.y, i, h, false);
-                    late = pyramid->query(samples.y, h, j, false);
-                    e = joined(early, late);
-                } else {
-                    e = pyramid->query(samples.y, i, j, false);
-                }
-            } else {
-                e = pyramid->query(samples.y, i, j, true);
-            }
-            if (!e.finite) {
-                out.breakLine();
-            } else if (e.hasGap && !antialiased) {
-                line.addRaw(i, j);
-            } else {
-                if (antialiased) {
-                    // Antialiased, the line through every point fills a dense column solid from
-                    // its lowest to its highest point: a bar one device pixel wide does the same,
-                    // and the ends keep the lines to the neighbouring columns the data's own.
-                    // A column with gaps is the same bar, from its finite extremes: its pieces
-                    // are too many and too short to leave a dense column open, and the line
-                    // breaks after its first point and before its last (either may itself be a
-                    // gap, and the line to it then breaks too).
-                    //
-                    // In a bar two device pixels tall or more, a thin line from the column's
-                    // first point to its last lies within the bar, and would only add to the
-                    // neighbours what the bar's spill already stands for: it is not drawn. A
-                    // flatter column's line is what shows of it; a wider pen's reaches out of
-                    // the bar.
-                    const double top = y.toPixel(e.max);
-                    const double bottom = y.toPixel(e.min);
-                    if (std::isfinite(samples.y[i]))
-                        line.addPoint(i, samples.y[i]);
-                    if (e.hasGap || (penWidth <= 1.0 && std::abs(bottom - top) * pixelRatio >= 2.0))
-                        out.breakStroke();
-                    // The halves' own extents say how far the bar spills into each neighbour.
-                    const double barTop = std::min(top, bottom);
-                    const double barBottom = std::max(top, bottom);
-                    Polyline::Sides sides{barTop, barBottom, barTop, barBottom};
-                    if (h > i) {
-                        auto side = [&](const MinMaxPyramid::Extent& half, double& sideTop, double& sideBottom) {
-                            if (!half.finite)
-                                return;
-                            sideTop = std::min(y.toPixel(half.max), y.toPixel(half.min));
-                            sideBottom = std::max(y.toPixel(half.max), y.toPixel(half.min));
-                        };
-                        // With x falling, the first points in index order are the right half.
-                        side(b > 0 ? early : late, sides.leftTop, sides.leftBottom);
-                        side(b > 0 ? late : early, sides.rightTop, sides.rightBottom);
-                    }
-                    out.addBar(QRectF(c / pixelRatio, std::min(top, bottom), 1.0 / pixelRatio, std::abs(bottom - top)), sides);
-                    if (std::isfinite(samples.y[j - 1]))
-                        line.addPoint(j - 1, samples.y[j - 1]);
-                } else {
-                    // Aliased, the extremes with their neighbours, so that the line reaches and
-                    // leaves each as the data's own line does, and the ends, so that the lines to
-                    // the neighbouring columns are the data's own.
-                    //
-                    // And the first point past the column's middle. The aliased stroker draws a
-                    // segment only once it reaches a new pixel, and otherwise draws the next one
-                    // from where the last drawn segment ended: along a flat run of sub-pixel
-                    // segments that is the first point past a middle, where the rounded x changes,
-                    // and a step out of the run starts there. With that point kept, the reduced
-                    // line's steps start from the same place.
-                    const std::size_t middle = line.pastMiddle(i, j, c);
-                    std::array<std::size_t, 9> idx{i, e.argMin, e.argMax, j - 1, e.argMin - (e.argMin > i),
-                        e.argMin + (e.argMin + 1 < j), e.argMax - (e.argMax > i), e.argMax + (e.argMax + 1 < j), middle};
-                    std::sort(idx.begin(), idx.end());
-                    for (std::size_t k = 0; k < idx.size(); ++k)
-                        if (k == 0 || idx[k] != idx[k - 1])
-                            line.addPoint(idx[k], samples.y[idx[k]]);
-                }
-            }
-        }
+        const std::size_t j = v.b != 0.0 ? line.columnEnd(i, v.last + 1, c) : v.last + 1;
+        prefetchAhead(samples, i, j);
+        columns.add(i, j, c);
         i = j;
     }
 }

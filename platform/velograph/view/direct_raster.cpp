@@ -1,8 +1,5 @@
 #include "direct_raster.h"
 
-#include <QPaintEngine>
-#include <QRegion>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -10,11 +7,6 @@
 namespace velograph::view {
 
 namespace {
-bool whole(double v)
-{
-    return std::abs(v - std::round(v)) < 1e-9;
-}
-
 // A device coordinate as a whole number, held (NaN too) within reach of any image so that it
 // converts; floor is an inline instruction where lround is a call.
 int wholeBelow(double v)
@@ -23,43 +15,10 @@ int wholeBelow(double v)
 }
 } // namespace
 
-std::optional<DirectRaster> DirectRaster::of(QPainter& painter)
+DirectRaster::DirectRaster(QImage& image, double scale, QPointF shift, QRect clip)
+    : bits_(reinterpret_cast<QRgb*>(image.bits())), stride_(image.bytesPerLine() / qsizetype(sizeof(QRgb))),
+      scale_(scale), dx_(shift.x()), dy_(shift.y()), clip_(clip & image.rect()), format_(image.format())
 {
-    QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || painter.compositionMode() != QPainter::CompositionMode_SourceOver
-        || painter.opacity() != 1.0)
-        return std::nullopt;
-    QPaintDevice* device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image)
-        return std::nullopt;
-    auto* image = static_cast<QImage*>(device);
-    if (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32)
-        return std::nullopt;
-    const QTransform t = painter.deviceTransform();
-    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || !(t.m11() > 0) || !whole(t.m11()) || !whole(t.dx())
-        || !whole(t.dy()))
-        return std::nullopt;
-    DirectRaster out;
-    out.bits_ = reinterpret_cast<QRgb*>(image->bits());
-    out.stride_ = image->bytesPerLine() / qsizetype(sizeof(QRgb));
-    out.scale_ = t.m11();
-    out.dx_ = t.dx();
-    out.dy_ = t.dy();
-    out.clip_ = image->rect();
-    out.format_ = image->format();
-    if (painter.hasClipping()) {
-        const QRegion clip = painter.clipRegion();
-        if (clip.rectCount() != 1)
-            return std::nullopt;
-        out.clip_ &= t.mapRect(QRectF(clip.boundingRect())).toAlignedRect();
-    }
-    const QRegion system = engine->systemClip();
-    if (!system.isEmpty()) {
-        if (system.rectCount() != 1)
-            return std::nullopt;
-        out.clip_ &= system.boundingRect();
-    }
-    return out;
 }
 
 void DirectRaster::blendColumn(double x, double top, double bottom, QRgb premultiplied) const

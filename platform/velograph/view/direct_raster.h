@@ -5,36 +5,36 @@
 // are tens of thousands of them, and written here they cost what their pixels cost.
 
 #include <QImage>
-#include <QPainter>
 #include <QPointF>
 #include <QRect>
 #include <QRgb>
 
 #include <cstddef>
-#include <optional>
 #include <span>
 
 namespace velograph::view {
 
+class LineInk;
+
 class DirectRaster {
 public:
-    // The painter's target, when it can be written directly: a raster image of 32-bit pixels,
-    // drawn with source-over at full opacity, mapped from logical pixels by one scale and a
-    // translation that keep device pixels whole, clipped (if at all) to one rectangle.
-    // Otherwise nothing.
-    static std::optional<DirectRaster> of(QPainter& painter);
+    // Writes into `image` (32-bit pixels, premultiplied or opaque), whose device pixels are
+    // logical pixels × `scale` + `shift`, within `clip` (device pixels, inside the image). See
+    // RasterTarget for when a painter's device may be written so.
+    DirectRaster(QImage& image, double scale, QPointF shift, QRect clip);
 
     // Blends `premultiplied` over the device pixels of the column at logical x, between the
     // logical rows `top` and `bottom` (which lie on device pixel edges), as an aliased one-pixel
     // line from (x, top) to (x, bottom) does.
     void blendColumn(double x, double top, double bottom, QRgb premultiplied) const;
 
-    // Blends an antialiased line one device pixel wide through `count` points (logical pixels)
+    // Blends an antialiased line one device pixel wide in `ink`'s colour through `count` points
+    // (logical pixels)
     // as the raster engine's cosmetic pen draws it: at each pixel step along a segment's major
     // axis, the colour is shared between the two pixels across the line whose centres its centre
     // lies between. Each segment takes the steps whose pixel centres lie in [start, end) of its
     // major axis, so that a joint is drawn once. Points that are not finite break the line.
-    void blendLine(const QPointF* points, std::size_t count, QRgb premultiplied) const;
+    void blendLine(const QPointF* points, std::size_t count, const LineInk& ink) const;
 
     // Writes `picture` (device pixels, at the painter's pixel ratio) with its top left corner on
     // the logical origin, each row r taken from its row sourceRows[r], as drawing it with the
@@ -42,11 +42,8 @@ public:
     // ratio is not the image's, or it does not lie whole inside the clip.
     bool copyRows(const QImage& picture, std::span<const int> sourceRows) const;
 
-    // A colour's shades at every coverage, for the line's pixels.
-    struct Ink;
-
 private:
-    void blendSegment(double x0, double y0, double x1, double y1, const Ink& ink) const;
+    void blendSegment(double x0, double y0, double x1, double y1, const LineInk& ink) const;
 
     QRgb* bits_ = nullptr;     // the image's pixels, rows `stride_` pixels apart
     qsizetype stride_ = 0;

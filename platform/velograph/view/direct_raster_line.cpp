@@ -1,7 +1,7 @@
 #include "direct_raster.h"
+#include "line_ink.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -17,46 +17,8 @@ namespace {
 // across a 16k-pixel image drifts from the true line by less than a millionth of a pixel.
 constexpr int FractionBits = 32;
 constexpr double Unit = double(std::int64_t(1) << FractionBits);
-} // namespace
 
-// The colour at each coverage (0..255) premultiplied, with what it leaves of the pixel under
-// it: worked out once per colour, a blend is then one multiply of the pixel.
-struct DirectRaster::Ink {
-    QRgb colour = 0;
-    bool made = false;
-    std::array<QRgb, 256> shade{};
-    std::array<std::uint8_t, 256> keep{};
-#if defined(__SSE2__)
-    // For two pixels side by side at coverages 255 − c and c: what each keeps of the pixel
-    // under it (16 bits a channel), and the two shades.
-    alignas(16) std::array<std::array<std::uint16_t, 8>, 256> pairKeep{};
-    std::array<std::uint64_t, 256> pairShade{};
-#endif
-
-    static const Ink& of(QRgb colour)
-    {
-        thread_local Ink ink;
-        if (!ink.made || ink.colour != colour) {
-            ink.colour = colour;
-            ink.made = true;
-            for (unsigned c = 0; c < 256; ++c) {
-                ink.shade[c] = byteMul(colour, c);
-                ink.keep[c] = std::uint8_t(255u - qAlpha(ink.shade[c]));
-            }
-#if defined(__SSE2__)
-            for (unsigned c = 0; c < 256; ++c) {
-                for (int lane = 0; lane < 8; ++lane)
-                    ink.pairKeep[c][lane] = ink.keep[lane < 4 ? 255 - c : c];
-                ink.pairShade[c] = std::uint64_t(ink.shade[255 - c]) | std::uint64_t(ink.shade[c]) << 32;
-            }
-#endif
-        }
-        return ink;
-    }
-};
-
-namespace {
-using Ink = DirectRaster::Ink;
+using Ink = LineInk;
 
 inline void blendPixel(QRgb* p, const Ink& ink, unsigned coverage)
 {
@@ -104,11 +66,10 @@ void blendSteps(QRgb* bits, qsizetype stride, int major, int count, std::int64_t
 }
 } // namespace
 
-void DirectRaster::blendLine(const QPointF* points, std::size_t count, QRgb premultiplied) const
+void DirectRaster::blendLine(const QPointF* points, std::size_t count, const LineInk& ink) const
 {
-    if (count < 2 || qAlpha(premultiplied) == 0)
+    if (count < 2 || qAlpha(ink.colour()) == 0)
         return;
-    const Ink& ink = Ink::of(premultiplied);
     double x0 = points[0].x() * scale_ + dx_;
     double y0 = points[0].y() * scale_ + dy_;
     for (std::size_t i = 1; i < count; ++i) {

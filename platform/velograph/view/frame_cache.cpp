@@ -29,7 +29,7 @@ std::vector<int> firstEqualRows(const QImage& image)
     return first;
 }
 
-void FrameCache::remake(const FrameKey& key)
+bool FrameCache::remake(const FrameKey& key)
 {
     // Storage is kept while the size and format stay.
     QImage& image = picture_.image;
@@ -38,8 +38,7 @@ void FrameCache::remake(const FrameKey& key)
     image.setDevicePixelRatio(key.pixelRatio);
     picture_.ticks.clear();
     picture_.sourceRows.clear();
-    key_ = key;
-    valid_ = !image.isNull();
+    return !image.isNull();
 }
 
 } // namespace velograph::view

@@ -3,6 +3,8 @@
 // footnotes) kept as a picture between paints, so that a paint after new points costs one copy of
 // it instead of laying out and drawing every text again.
 
+#include "keep_on_repeat.h"
+
 #include <QImage>
 #include <QLineF>
 #include <QRgb>
@@ -44,39 +46,37 @@ std::vector<int> firstEqualRows(const QImage& image);
 
 class FrameCache {
 public:
-    // The picture for `key`: the one kept, or a new one that `paint(FramePicture&)` fills when the same
-    // key comes twice in a row. Null the first time: the caller then draws the frame itself, as a
-    // pan or a zoom that changes the range at every paint would pay for the picture and its copy
-    // each time and never use it.
+    // The picture for `key`: the one kept, or a new one that `paint(FramePicture&)` fills when the
+    // same key comes twice in a row (see KeepOnRepeat). Null otherwise: the caller then draws the
+    // frame itself.
     template <class Paint>
     const FramePicture* picture(const FrameKey& key, Paint paint)
     {
-        if (valid_ && key == key_)
+        switch (policy_.next(key)) {
+        case KeepOnRepeat<FrameKey>::Step::Use:
             return &picture_;
-        if (!(key == lastMiss_)) {
-            lastMiss_ = key;
+        case KeepOnRepeat<FrameKey>::Step::Draw:
+            return nullptr;
+        case KeepOnRepeat<FrameKey>::Step::Make:
+            break;
+        }
+        if (!remake(key)) {
+            policy_.lost();
             return nullptr;
         }
-        remake(key);
-        if (valid_) {
-            paint(picture_);
-            picture_.sourceRows = firstEqualRows(picture_.image);
-        }
-        return valid_ ? &picture_ : nullptr;
+        paint(picture_);
+        picture_.sourceRows = firstEqualRows(picture_.image);
+        policy_.kept(key);
+        return &picture_;
     }
-    void clear()
-    {
-        valid_ = false;
-        lastMiss_ = FrameKey{};
-    }
+    void clear() { policy_.forget(); }
 
 private:
-    void remake(const FrameKey& key);
+    // Storage for a picture of `key`'s size and format; false when there is none.
+    bool remake(const FrameKey& key);
 
-    FrameKey key_;
-    FrameKey lastMiss_;
+    KeepOnRepeat<FrameKey> policy_;
     FramePicture picture_;
-    bool valid_ = false;
 };
 
 } // namespace velograph::view

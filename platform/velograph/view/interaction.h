@@ -29,7 +29,7 @@ struct Action {
     enum Kind {
         PointerMoved,     // pointer at `to`; raise PointerMove
         MeasureChanged,   // measuring line from `from` to `to`; raise DistanceText
-        MeasureEnded,     // the measuring drag is over; its line stays until the next press
+        MeasureEnded,     // the measuring drag is over; its line stays until the next press; raise measureFinished
         MeasureCleared,   // the measuring line goes away
         Pan,              // move the view so that the data under `from` comes under `to`
         Zoom,             // zoom by `factor` around `to` (factor > 1 zooms in)

@@ -3,6 +3,7 @@
 #include "polygon_clip.h"
 #include "polyline.h"
 #include "shown_text.h"
+#include "stroke_polyline.h"
 
 #include <QPainter>
 
@@ -60,8 +61,10 @@ std::vector<QPointF> limitPoints(const model::Limit& limit)
     return out;
 }
 
-LimitItem::LimitItem(const model::Limit& limit, QColor color, bool dashed, LimitNames* names, bool antialiased)
-    : limit_(limit), color_(color), names_(names), dashed_(dashed), antialiased_(antialiased)
+LimitItem::LimitItem(const model::Limit& limit, QColor color, bool dashed, LimitNames* names, bool antialiased,
+    const RasterTarget& target, StrokeScratch& scratch)
+    : limit_(limit), color_(color), names_(names), dashed_(dashed), antialiased_(antialiased), target_(target),
+      scratch_(scratch)
 {
 }
 
@@ -100,7 +103,7 @@ void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
     if (dashed_)
         pen.setDashPattern({4.0, 3.0});
     painter.setPen(pen);
-    strokePolyline(painter, clipped);
+    strokePolyline(painter, clipped, target_, scratch_);
 
     // The name goes where the line leaves the plot area or ends in it, placed with the others'.
     Polyline shown;
@@ -111,8 +114,8 @@ void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
 }
 
 BandItem::BandItem(const model::Limit& upper, const model::Limit& lower, QColor fill, bool antialiased,
-    BandPictures* pictures)
-    : upper_(upper), lower_(lower), fill_(fill), antialiased_(antialiased), pictures_(pictures)
+    const RasterTarget& target, BandPictures* pictures)
+    : upper_(upper), lower_(lower), fill_(fill), antialiased_(antialiased), target_(target), pictures_(pictures)
 {
 }
 
@@ -135,7 +138,7 @@ void BandItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRe
         polygon << toPixels(*it, x, y);
     const QPolygonF clipped = clipPolygon(polygon, box);
     if (pictures_)
-        pictures_->draw(painter, &upper_, clipped, area, fill_, antialiased_);
+        pictures_->draw(painter, target_, &upper_, clipped, area, fill_, antialiased_);
     else
         fillBand(painter, clipped, area, fill_, antialiased_);
 }

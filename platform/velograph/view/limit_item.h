@@ -5,6 +5,7 @@
 #include "band_pictures.h"
 #include "drawable.h"
 #include "limit_names.h"
+#include "raster_target.h"
 
 #include "velograph/model/limit.h"
 
@@ -15,13 +16,17 @@
 
 namespace velograph::view {
 
+struct StrokeScratch;
+
 // A limit's points in data units with its offset applied; points that are not finite are left out.
 std::vector<QPointF> limitPoints(const model::Limit& limit);
 
 class LimitItem final : public Drawable {
 public:
-    // The name, if shown, is handed to `names` (not owned; none: no name) to be drawn with the others.
-    LimitItem(const model::Limit& limit, QColor color, bool dashed, LimitNames* names, bool antialiased);
+    // The name, if shown, is handed to `names` (not owned; none: no name) to be drawn with the
+    // others. `target` is the paint's; `scratch` is reused from line to line.
+    LimitItem(const model::Limit& limit, QColor color, bool dashed, LimitNames* names, bool antialiased,
+        const RasterTarget& target, StrokeScratch& scratch);
 
     void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
 
@@ -31,14 +36,17 @@ private:
     LimitNames* names_;
     bool dashed_;
     bool antialiased_;
+    RasterTarget target_;
+    StrokeScratch& scratch_;
 };
 
 // The tolerance band of a limit list: the area between its lower and its upper limit, over the x
-// range both cover. With `pictures`, the fill is kept there between paints.
+// range both cover. With `pictures`, the fill is kept there between paints as `target` (the
+// paint's) allows.
 class BandItem final : public Drawable {
 public:
     BandItem(const model::Limit& upper, const model::Limit& lower, QColor fill, bool antialiased,
-        BandPictures* pictures = nullptr);
+        const RasterTarget& target, BandPictures* pictures = nullptr);
 
     void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
 
@@ -47,6 +55,7 @@ private:
     const model::Limit& lower_;
     QColor fill_;
     bool antialiased_;
+    RasterTarget target_;
     BandPictures* pictures_;
 };
 

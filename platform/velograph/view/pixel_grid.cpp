@@ -1,7 +1,6 @@
 #include "pixel_grid.h"
 
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 
@@ -26,23 +25,6 @@ int whole(double v)
 {
     return std::isnan(v) ? 0 : int(std::clamp(std::floor(v), -DeviceLimit, DeviceLimit));
 }
-// Whether a texture of opaque pixels lands on the painter's device exactly as fills of the same
-// colours do: the raster engine onto 32-bit pixels, drawing opaquely.
-bool texturesFillExactly(const QPainter& painter)
-{
-    const QPaintEngine* engine = painter.paintEngine();
-    const QPaintDevice* device = painter.device();
-    if (!engine || engine->type() != QPaintEngine::Raster || !device || painter.opacity() != 1.0
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
-    if (device->devType() == QInternal::Image) {
-        const QImage::Format f = static_cast<const QImage*>(device)->format();
-        return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
-    }
-    // A widget's backing store and a pixmap of the raster engine hold 32-bit pixels.
-    return device->devType() == QInternal::Widget || device->devType() == QInternal::Pixmap;
-}
-
 // The world transform under which the painter draws in device pixels.
 QTransform drawingInDevicePixels(const QPainter& painter)
 {
@@ -50,15 +32,18 @@ QTransform drawingInDevicePixels(const QPainter& painter)
 }
 } // namespace
 
-PixelGrid::PixelGrid(const QPainter& painter)
+PixelGrid::PixelGrid(const QPainter& painter) : PixelGrid(RasterTarget::of(painter))
 {
-    const QTransform t = painter.deviceTransform();
-    aligned_ = t.type() <= QTransform::TxScale && t.m11() == t.m22() && t.m11() > 0;
+}
+
+PixelGrid::PixelGrid(const RasterTarget& target)
+    : aligned_(target.aligned), texturesFillExactly_(target.texturesFillExactly())
+{
     if (!aligned_)
         return;
-    scale_ = t.m11();
-    dx_ = t.dx();
-    dy_ = t.dy();
+    scale_ = target.scale;
+    dx_ = target.dx;
+    dy_ = target.dy;
     lineWidth_ = devicePixels(1.0);
 }
 
@@ -200,7 +185,7 @@ void PixelGrid::fillInnerBorder(QPainter& painter, QRectF r, QColor colour, doub
 
 bool PixelGrid::fillWithUprights(QPainter& painter, QRectF r, QColor fill, const std::vector<QLineF>& lines, QColor colour) const
 {
-    if (!aligned_ || fill.alpha() != 255 || colour.alpha() != 255 || !texturesFillExactly(painter))
+    if (!texturesFillExactly_ || fill.alpha() != 255 || colour.alpha() != 255)
         return false;
     const int x0 = edgeX(r.left());
     const int x1 = edgeX(r.right());

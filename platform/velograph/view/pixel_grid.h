@@ -9,6 +9,8 @@
 // of x (lineWidth() of them, the first being the device column under x less half the width) and
 // the rows between the pixel boundaries nearest to y1 and y2.
 
+#include "raster_target.h"
+
 #include <QColor>
 #include <QLineF>
 #include <QRectF>
@@ -25,6 +27,8 @@ public:
     // that rotates, shears or scales the axes differently has no such grid: then lines are
     // stroked one logical pixel wide and rectangles pass through as they are.
     explicit PixelGrid(const QPainter& painter);
+    // The same from the paint's target.
+    explicit PixelGrid(const RasterTarget& target);
 
     // Whether the painter maps logical pixels onto device pixels by one scale and a shift.
     bool aligned() const { return aligned_; }
@@ -43,8 +47,8 @@ public:
     void fillInnerBorder(QPainter& painter, QRectF r, QColor colour, double width) const;
     // Fills `r` snapped in `fill` with the upright `lines` in `colour` over it, cut to it, as
     // fillRect and fillLines would, but in one pass over its rows. Returns false and draws nothing
-    // where that is not sure to light the same pixels: a colour not opaque, another engine than
-    // the raster engine, a grid that is not aligned; the caller then fills and draws as usual.
+    // where that is not sure to light the same pixels: a colour not opaque, a target where a
+    // texture does not fill exactly (see RasterTarget); the caller then fills and draws as usual.
     bool fillWithUprights(QPainter& painter, QRectF r, QColor fill, const std::vector<QLineF>& lines, QColor colour) const;
 
 private:
@@ -62,6 +66,7 @@ private:
     QRectF logical(int x0, int y0, int x1, int y1) const;
 
     bool aligned_ = false;
+    bool texturesFillExactly_ = false;
     double scale_ = 1.0;
     double dx_ = 0.0;
     double dy_ = 0.0;

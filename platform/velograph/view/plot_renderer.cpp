@@ -57,7 +57,7 @@ model::PlotArea PlotRenderer::layout(const model::Plot& plot, QSizeF size) const
 
 const MinMaxPyramid* PlotRenderer::pyramidFor(const std::shared_ptr<model::CurveData>& data)
 {
-    if (!decimation_ || !(data->uniformX() || data->xNeverFalls()) || data->pointCount() <= PyramidThreshold)
+    if (rendering_ == Rendering::Reference || !(data->uniformX() || data->xNeverFalls()) || data->pointCount() <= PyramidThreshold)
         return nullptr;
     CurveCache& c = pyramids_[data.get()];
     if (c.data.lock() != data || c.revision != data->revision() || c.pyramid.size() != data->pointCount()) {
@@ -192,37 +192,17 @@ struct FramePainter {
     }
 };
 
-// The format of a picture that the painter's device copies without converting, or Invalid when
-// the device is not drawn by the raster engine (a printer, a recording) or the painter transforms.
-QImage::Format copyableFormat(const QPainter& painter)
-{
-    const QPaintDevice* device = painter.device();
-    if (!device || !painter.worldTransform().isIdentity() || painter.hasClipping())
-        return QImage::Format_Invalid;
-    switch (device->devType()) {
-    case QInternal::Image: {
-        const QImage::Format f = static_cast<const QImage*>(device)->format();
-        return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied ? f : QImage::Format_Invalid;
-    }
-    case QInternal::Widget:
-    case QInternal::Pixmap:
-        return QImage::Format_ARGB32_Premultiplied;
-    default:
-        return QImage::Format_Invalid;
-    }
-}
-
 // Without pictures (which lie between the area and the grid) the whole frame is one picture,
 // drawn anew only when something but the data changed; null while it is drawn part by part.
-const FramePicture* framePicture(FrameCache& cache, bool caching, const QPainter& painter, const model::Plot& plot,
+const FramePicture* framePicture(FrameCache& cache, bool caching, const RasterTarget& target, const model::Plot& plot,
     const FramePainter& frame)
 {
-    const QImage::Format format = caching && plot.pictures().pictures().empty() ? copyableFormat(painter) : QImage::Format_Invalid;
+    const QImage::Format format = caching && plot.pictures().pictures().empty() ? target.pictureFormat() : QImage::Format_Invalid;
     if (format == QImage::Format_Invalid) {
         cache.clear();
         return nullptr;
     }
-    const double ratio = pixelRatioOf(painter);
+    const double ratio = target.pixelRatio;
     const QSizeF size = frame.layout.size;
     const model::PlotArea& pa = frame.layout.area;
     FrameKey key;
@@ -248,9 +228,9 @@ const FramePicture* framePicture(FrameCache& cache, bool caching, const QPainter
     });
 }
 
-void copyFramePicture(QPainter& painter, const FramePicture& picture)
+void copyFramePicture(QPainter& painter, const RasterTarget& target, const FramePicture& picture)
 {
-    const std::optional<DirectRaster> direct = DirectRaster::of(painter);
+    const std::optional<DirectRaster> direct = target.direct(painter);
     if (!direct || !direct->copyRows(picture.image, picture.sourceRows)) {
         painter.save();
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -283,6 +263,7 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, const PlotL
     const Measurement& measurement)
 {
     prune();
+    const RasterTarget target = RasterTarget::of(painter, rendering_);
     // A plot area set on the plot since the layout was made has its own labels.
     const PlotLayout& l = layout.area == plot.plotArea() ? layout : layoutAroundPlotArea(plot, layout.size);
     const QRectF area(l.area.left, l.area.top, std::max(1.0, l.area.width), std::max(1.0, l.area.height));
@@ -293,17 +274,17 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, const PlotL
         {colourOf(plot, ColourRole::Background, palette), plotColour, colourOf(plot, ColourRole::Axes, palette),
             colourOf(plot, ColourRole::Grid, palette), colourOf(plot, ColourRole::Texts, palette)}};
 
-    const FramePicture* picture = framePicture(frameCache_, frameCaching_, painter, plot, frame);
+    const FramePicture* picture = framePicture(frameCache_, frameCaching_, target, plot, frame);
     // A clip that covers the whole control changes nothing drawn, but takes the raster engine's
     // faster way for lines and rectangles (a third of the time for the border).
     painter.save();
     painter.setClipRect(QRectF(QPointF(0, 0), l.size), Qt::IntersectClip);
     if (picture)
-        copyFramePicture(painter, *picture);
+        copyFramePicture(painter, target, *picture);
     else
         frame.under(painter, true);
 
-    drawData(painter, plot, palette, x, y, area);
+    drawData(painter, target, plot, palette, x, y, area);
 
     const QColor outsideColour = colourOf(plot, ColourRole::Outside, palette);
     for (const auto& c : plot.curves().curves())
@@ -325,8 +306,8 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, const PlotL
     painter.restore();
 }
 
-void PlotRenderer::drawData(QPainter& painter, const model::Plot& plot, const QPalette& palette, const ScaleMap& x,
-    const ScaleMap& y, QRectF area)
+void PlotRenderer::drawData(QPainter& painter, const RasterTarget& target, const model::Plot& plot,
+    const QPalette& palette, const ScaleMap& x, const ScaleMap& y, QRectF area)
 {
     QColor bandFill = colourOf(plot, ColourRole::BandFill, palette);
     bandFill.setAlpha(BandOpacity);
@@ -338,9 +319,7 @@ void PlotRenderer::drawData(QPainter& painter, const model::Plot& plot, const QP
         case DataLayer::Kind::Curve: {
             const model::Curve& c = *layer.curve;
             CurveItem curve(c.data(), resolveColor(c.data().color().value(), palette), pyramidFor(c.dataHandle()),
-                antialiased_);
-            curve.setPenWidth(curvePenWidth_);
-            curve.setRasterizer(decimation_ ? Rasterizer::Direct : Rasterizer::Engine);
+                antialiased_, target, scratch_);
             curve.draw(painter, x, y, area);
             break;
         }
@@ -348,11 +327,12 @@ void PlotRenderer::drawData(QPainter& painter, const model::Plot& plot, const QP
             // A limit without a colour of its own takes its curve's.
             const model::ColorSetting& c = layer.limit->data().color();
             const std::uint32_t value = c.isSet() || !layer.curve ? c.value() : layer.curve->data().color().value();
-            LimitItem(*layer.limit, resolveColor(value, palette), !c.isSet(), &names, antialiased_).draw(painter, x, y, area);
+            LimitItem(*layer.limit, resolveColor(value, palette), !c.isSet(), &names, antialiased_, target, scratch_.stroke)
+                .draw(painter, x, y, area);
             break;
         }
         case DataLayer::Kind::Band:
-            BandItem(*layer.limit, *layer.lower, bandFill, antialiased_, bandCaching_ ? &bandPictures_ : nullptr)
+            BandItem(*layer.limit, *layer.lower, bandFill, antialiased_, target, bandCaching_ ? &bandPictures_ : nullptr)
                 .draw(painter, x, y, area);
             break;
         }

@@ -9,7 +9,9 @@
 #include "frame_cache.h"
 #include "measure_item.h"
 #include "min_max_pyramid.h"
+#include "paint_scratch.h"
 #include "plot_layout.h"
+#include "raster_target.h"
 
 #include "velograph/model/plot.h"
 
@@ -44,13 +46,11 @@ public:
     void paint(QPainter& painter, const model::Plot& plot, QSizeF size, const QPalette& palette,
         const Measurement& measurement);
 
+    // Fast by default; the reference draws every point through the raster engine, for tests
+    // and benchmarks to compare the fast drawing with.
+    void setRendering(Rendering rendering) { rendering_ = rendering; }
     // Antialiasing of curves and limits; on by default.
     void setAntialiased(bool on) { antialiased_ = on; }
-    // Decimation through the pyramids; on by default (off draws every point through the raster
-    // engine, as the reference the drawing is compared with).
-    void setDecimation(bool on) { decimation_ = on; }
-    // Pen width of every curve's line, logical pixels; 1 by default.
-    void setCurvePenWidth(double width) { curvePenWidth_ = width; }
     // Keeping the frame as a picture between paints; on by default (off draws it every time, for
     // comparison).
     void setFrameCaching(bool on) { frameCaching_ = on; }
@@ -74,16 +74,17 @@ private:
     // The layout around the plot's own area, kept while nothing but data changes.
     const PlotLayout& layoutAroundPlotArea(const model::Plot& plot, QSizeF size);
     // Curves, limits and tolerance bands, in the order of dataLayers.
-    void drawData(QPainter& painter, const model::Plot& plot, const QPalette& palette, const ScaleMap& x,
-        const ScaleMap& y, QRectF area);
+    void drawData(QPainter& painter, const RasterTarget& target, const model::Plot& plot, const QPalette& palette,
+        const ScaleMap& x, const ScaleMap& y, QRectF area);
     const MinMaxPyramid* pyramidFor(const std::shared_ptr<model::CurveData>& data);
     const OutsideCache* outsideFor(const std::shared_ptr<model::Curve>& curve, const model::LimitList& plotLimits);
     void prune();
 
     std::unordered_map<const model::CurveData*, CurveCache> pyramids_;
     std::unordered_map<const model::Curve*, OutsideCache> outside_;
+    Rendering rendering_ = Rendering::Fast;
     bool antialiased_ = true;
-    bool decimation_ = true;
+    PaintScratch scratch_;
     FrameCache frameCache_;
     KeptAxisLabels keptLabels_;
     std::optional<PlotLayout> keptLayout_;
@@ -91,7 +92,6 @@ private:
     std::uint64_t keptRevision_ = 0;
     BandPictures bandPictures_;
     bool bandCaching_ = true;
-    double curvePenWidth_ = 1.0;
     bool frameCaching_ = true;
 };
 

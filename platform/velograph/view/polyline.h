@@ -72,24 +72,9 @@ struct Polyline {
     std::size_t pieceEnd(std::size_t k) const { return k + 1 < starts.size() ? starts[k + 1] : points.size(); }
 };
 
-} // namespace velograph::view
-
-class QPainter;
-
-namespace velograph::view {
-
 // Keeps the parts of `in` that lie inside `box`, cutting segments at its edges, so that points
 // millions of pixels away never reach the rasterizer while the visible slopes stay true.
 void clipPolyline(const Polyline& in, const QRectF& box, Polyline& out);
-
-// How thin antialiased lines reach the pixels: written straight into the image where the
-// painter's target allows it, or always through the raster engine (the reference the direct
-// writes are held to).
-enum class Rasterizer { Direct, Engine };
-
-// Strokes every piece of two or more points with the painter's pen, and fills the bars with its
-// colour, each widened by the pen's width beyond one pixel.
-void strokePolyline(QPainter& painter, const Polyline& line, Rasterizer rasterizer = Rasterizer::Direct);
 
 // True when every point lies within `box`.
 bool insideBox(const Polyline& line, const QRectF& box);
