@@ -21,12 +21,8 @@ namespace velograph::kernels {
 // A variant prints as its name, which CTest then shows as the test's (never a byte dump).
 std::string nameOf(Lanes lanes)
 {
-    switch (lanes) {
-    case Lanes::Scalar: return "Scalar";
-    case Lanes::Sse2: return "Sse2";
-    case Lanes::Avx2: return "Avx2";
-    }
-    return "Unknown";
+    constexpr const char* Names[] = {"Scalar", "Sse2", "Avx2"};  // in the order of Lanes
+    return Names[std::size_t(lanes)];
 }
 
 std::string nameOf(const Plan& plan)
