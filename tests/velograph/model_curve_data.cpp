@@ -1,12 +1,14 @@
 // Curve data: its own storage, copies out of it, and the checks on limit points.
 
 #include "model_fixtures.h"
+#include "plain_extents.h"
 
 #include "velograph/model/curve_list.h"
 #include "velograph/model/model_error.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <functional>
@@ -171,38 +173,46 @@ TEST(Storage, PointsThatDoNotFitInMemoryAreTheModelsErrorAndChangeNothing)
 }
 
 
+// A source whose values are not one array, such as an array of another number type: copied a
+// chunk at a time.
+class Scattered final : public Samples {
+public:
+    explicit Scattered(std::span<const double> values) : values_(values) {}
+    std::size_t size() const override { return values_.size(); }
+    void copyRange(std::size_t first, std::span<double> out) const override
+    {
+        std::copy_n(values_.begin() + std::ptrdiff_t(first), out.size(), out.begin());
+    }
+
+private:
+    std::span<const double> values_;
+};
+
 // The extents of each block of y, which a view's pyramid takes instead of reading y again, are
 // those of the values as they are: after a copy in chunks (sizes around the block and the chunk;
-// the largest is copied past the caches, in parts at once on a machine of several processors)
-// and after taking a caller's vector, with gaps, infinities and huge values among them.
+// the largest is copied past the caches, in parts at once on a machine of several processors),
+// after a copy from a source that is not one array, and after taking a caller's vector.
 TEST(BlockExtents, FollowEveryNewArray)
 {
-    const double inf = std::numeric_limits<double>::infinity();
     for (std::size_t n : {std::size_t(0), std::size_t(1), std::size_t(63), std::size_t(64), std::size_t(65),
              std::size_t(4096), std::size_t(64 * 64 * 3 + 17), std::size_t((1 << 20) + 17)}) {
-        std::vector<double> y(n);
-        for (std::size_t i = 0; i < n; ++i)
-            y[i] = i % 97 == 5 ? std::nan("") : i % 131 == 7 ? inf : i % 59 == 3 ? 1e308 : std::sin(double(i));
+        const std::vector<double> y = kernels::test::trialValues(n, n);
         CurveData data = test::curve(0, 1, {});
-        auto expectScanned = [&](const char* how) {
-            std::vector<BlockExtent> scanned(BlockExtents::blockCount(n));
-            BlockExtents::scan(data.y(), scanned);
-            ASSERT_EQ(data.blockExtents().size(), scanned.size()) << how << " " << n;
-            for (std::size_t b = 0; b < scanned.size(); ++b) {
-                EXPECT_EQ(data.blockExtents()[b].min, scanned[b].min) << how << " " << n << " block " << b;
-                EXPECT_EQ(data.blockExtents()[b].max, scanned[b].max) << how << " " << n << " block " << b;
-                EXPECT_EQ(data.blockExtents()[b].hasGap, scanned[b].hasGap) << how << " " << n << " block " << b;
-            }
+        const auto sameValues = [&] {
+            return std::equal(y.begin(), y.end(), data.y().begin(), data.y().end(),
+                [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); });
         };
         data.setData(0, 1, SpanSamples(y));
-        EXPECT_TRUE(std::equal(y.begin(), y.end(), data.y().begin(), data.y().end(),
-            [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }));
-        expectScanned("copied");
+        EXPECT_TRUE(sameValues()) << "copied " << n;
+        EXPECT_TRUE(kernels::test::sameExtents(data.blockExtents(), y)) << "copied " << n;
+        data.setData(0, 1, Scattered(y));
+        EXPECT_TRUE(sameValues()) << "copied from a scattered source " << n;
+        EXPECT_TRUE(kernels::test::sameExtents(data.blockExtents(), y)) << "copied from a scattered source " << n;
         std::vector<double> owned = y;
         const double* storage = owned.data();
         data.setData(0, 1, std::move(owned));
         EXPECT_EQ(data.y().data(), n ? storage : data.y().data()) << "taken without a copy";
-        expectScanned("taken");
+        EXPECT_TRUE(kernels::test::sameExtents(data.blockExtents(), y)) << "taken " << n;
     }
 }
 

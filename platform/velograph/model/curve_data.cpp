@@ -92,7 +92,7 @@ void CurveData::setData(double x0, double dx, const Samples& y)
             extents_.clear();
         }
         // The copy and the blocks' extents in one pass: the values are read once.
-        if (extents_.blocks().size() == BlockExtents::blockCount(y.size()))
+        if (extents_.blocks().size() == kernels::blockCount(y.size()))
             extents_.copy(y, y_);
         else
             y.copyTo(y_);

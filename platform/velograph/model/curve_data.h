@@ -55,9 +55,9 @@ public:
     // points of a pixel column by searching x.
     bool xNeverFalls() const { return xs_.empty() ? dx_ >= 0 : xNeverFalls_; }
     std::span<const double> y() const { return y_; }
-    // Min, max and gaps of each block of BlockExtents::BlockSize values of y, taken as the
-    // values came in; empty when not known.
-    std::span<const BlockExtent> blockExtents() const { return extents_.blocks(); }
+    // Min, max and gaps of each block of kernels::BlockSize values of y, taken as the values
+    // came in; empty when not known.
+    std::span<const kernels::BlockExtent> blockExtents() const { return extents_.blocks(); }
     // Changes whenever the points change, so that a view can cache what it derives from them.
     std::uint64_t revision() const { return revision_; }
     // The extents of the finite x and y values.

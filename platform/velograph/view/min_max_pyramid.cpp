@@ -26,7 +26,7 @@ void MinMaxPyramid::clear()
     levelSize_.clear();
 }
 
-void MinMaxPyramid::build(std::span<const double> values, std::span<const model::BlockExtent> known)
+void MinMaxPyramid::build(std::span<const double> values, std::span<const kernels::BlockExtent> known)
 {
     size_ = values.size();
     const std::size_t blocks = (size_ + BlockSize - 1) / BlockSize;
@@ -47,7 +47,7 @@ void MinMaxPyramid::build(std::span<const double> values, std::span<const model:
     if (known.size() == blocks)
         std::copy(known.begin(), known.end(), level0.begin());
     else
-        model::BlockExtents::scan(values, level0);
+        kernels::scanBlocks(values, level0);
     for (std::size_t level = 1; level < levelSize_.size(); ++level) {
         const Node* below = nodes_.data() + levelStart_[level - 1];
         const std::size_t belowSize = levelSize_[level - 1];
@@ -121,14 +121,14 @@ MinMaxPyramid::Extent MinMaxPyramid::query(std::span<const double> values, std::
     }
 
     Acc acc;
-    model::BlockExtents::extendBy(values.subspan(first, leftEnd - first), acc.lo, acc.hi, acc.gap);
+    kernels::extendBy(values.subspan(first, leftEnd - first), acc.lo, acc.hi, acc.gap);
     for (int r = 0; r < refCount; ++r) {
         const Node& n = node(refs[r].level, refs[r].k);
         acc.gap = acc.gap || n.hasGap;
         acc.lo = n.min < acc.lo ? n.min : acc.lo;
         acc.hi = n.max > acc.hi ? n.max : acc.hi;
     }
-    model::BlockExtents::extendBy(values.subspan(rightBegin, last - rightBegin), acc.lo, acc.hi, acc.gap);
+    kernels::extendBy(values.subspan(rightBegin, last - rightBegin), acc.lo, acc.hi, acc.gap);
 
     e.hasGap = acc.gap;
     e.finite = acc.lo <= acc.hi;

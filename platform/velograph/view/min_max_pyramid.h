@@ -10,7 +10,7 @@
 // pass, and the first index of an extreme, which only some drawing needs, is found on demand by
 // descending from the node that holds it.
 
-#include "velograph/model/block_extents.h"
+#include "velograph/kernels/block_scan.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +21,7 @@ namespace velograph::view {
 
 class MinMaxPyramid {
 public:
-    static constexpr std::size_t BlockSize = model::BlockExtents::BlockSize;
+    static constexpr std::size_t BlockSize = kernels::BlockSize;
 
     // What a range holds. `min`/`max` are the extreme finite values and `argMin`/`argMax` their
     // first indices; `finite` is false when the range holds no finite value at all.
@@ -36,7 +36,7 @@ public:
 
     // Builds the pyramid over `values` in one pass; keeps no reference to them. `known`, when it
     // holds one extent per block, is taken as the first level instead of reading the values.
-    void build(std::span<const double> values, std::span<const model::BlockExtent> known = {});
+    void build(std::span<const double> values, std::span<const kernels::BlockExtent> known = {});
     void clear();
 
     // The extent of values[first, last) of the same values the pyramid was built on. Without
@@ -47,7 +47,7 @@ public:
 
 private:
     // An empty node (no finite value) has min = +inf and max = -inf.
-    using Node = model::BlockExtent;
+    using Node = kernels::BlockExtent;
     // A node of a level: its index in nodes_ is levelStart_[level] + k.
     const Node& node(std::size_t level, std::size_t k) const { return nodes_[levelStart_[level] + k]; }
     // First index in the node's range whose value equals `target`, which the node's min (or max)

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <functional>
 
-namespace velograph::model {
+namespace velograph::kernels {
 
 // How many parts a pass over `count` items is worth sharing among: 1 below `leastEach` items a
 // part, and never more than this process may run on at once nor than four.
@@ -16,4 +16,4 @@ std::size_t partsFor(std::size_t count, std::size_t leastEach);
 // and returns when all are done. `work` must not throw.
 void runParts(std::size_t parts, const std::function<void(std::size_t)>& work);
 
-} // namespace velograph::model
+} // namespace velograph::kernels

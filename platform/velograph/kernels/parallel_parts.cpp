@@ -9,7 +9,7 @@
 #include <sched.h>
 #endif
 
-namespace velograph::model {
+namespace velograph::kernels {
 
 namespace {
 constexpr std::size_t MaxParts = 4;
@@ -51,4 +51,4 @@ void runParts(std::size_t parts, const std::function<void(std::size_t)>& work)
         t.join();
 }
 
-} // namespace velograph::model
+} // namespace velograph::kernels
