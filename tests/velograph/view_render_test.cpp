@@ -566,12 +566,7 @@ TEST(Render, DegenerateSizesAndRangesDrawNothingOutsideTheControlAndNoPlotArea)
             for (int py = 0; py < image.height(); ++py)
                 for (int px = 0; px < image.width(); ++px)
                     outside += !control.contains(px, py) && image.pixel(px, py) != QColor(Qt::magenta).rgba();
-            // Known fault: the items clip to the plot area in place of the control's clip, and
-            // the labels of a range this wide put a 7-pixel control's area past its right edge.
-            const bool areaPastTheEdge = size.width() == 7 && r.max == 1e308;
-            if (!areaPastTheEdge) {
-                EXPECT_EQ(outside, 0) << "pixels painted outside the control";
-            }
+            EXPECT_EQ(outside, 0) << "pixels painted outside the control";
         }
     }
 }

@@ -266,7 +266,10 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, const PlotL
     const RasterTarget target = RasterTarget::of(painter, rendering_);
     // A plot area set on the plot since the layout was made has its own labels.
     const PlotLayout& l = layout.area == plot.plotArea() ? layout : layoutAroundPlotArea(plot, layout.size);
-    const QRectF area(l.area.left, l.area.top, std::max(1.0, l.area.width), std::max(1.0, l.area.height));
+    // Each item clips to the plot area in place of the control's clip; an area that the labels of
+    // a tiny control push past its edge is cut to the control, so that nothing lands outside it.
+    const QRectF area = QRectF(l.area.left, l.area.top, std::max(1.0, l.area.width), std::max(1.0, l.area.height))
+                            .intersected(QRectF(QPointF(0, 0), l.size));
     const ScaleMap x = plot.scaleMap(AxisId::X);
     const ScaleMap y = plot.scaleMap(AxisId::Y);
     const QColor plotColour = colourOf(plot, ColourRole::PlotArea, palette);
