@@ -121,7 +121,7 @@ TEST(Storage, ExplicitPointsOfLimitsAndCurves)
         }
     };
     for (const Case& c : cases) {
-        LimitList list(test::context(), 0);
+        LimitList list(test::changes(), 0);
         expectError([&] { test::addLimit(list, {c.x, c.y}, LimitKind::Upper); }, c.limitError);
         EXPECT_EQ(list.count(), c.limitError ? 0u : 1u);
 
@@ -146,9 +146,9 @@ public:
 
 TEST(Storage, PointsThatDoNotFitInMemoryAreTheModelsErrorAndChangeNothing)
 {
-    CurveList curves(test::context());
+    CurveList curves(test::changes());
     curves.add("kept", 0, 1, SpanSamples(std::vector<double>{1, 2, 3}));
-    LimitList limits(test::context(), 0);
+    LimitList limits(test::changes(), 0);
     test::addLimit(limits, {{0, 1}, {5, 5}}, LimitKind::Upper);
     const Boundless huge;
     const std::pair<const char*, std::function<void()>> calls[] = {

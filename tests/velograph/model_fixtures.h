@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers for building model objects in tests.
 
-#include "velograph/model/context.h"
+#include "velograph/model/change_bus.h"
 #include "velograph/model/curve_data.h"
 #include "velograph/model/limit_list.h"
 #include "velograph/model/samples.h"
@@ -11,14 +11,14 @@
 
 namespace velograph::model::test {
 
-inline std::shared_ptr<Context> context()
+inline std::shared_ptr<ChangeBus> changes()
 {
-    return std::make_shared<Context>();
+    return std::make_shared<ChangeBus>();
 }
 
 inline CurveData curve(double x0, double dx, const std::vector<double>& y)
 {
-    CurveData data(context(), 0, 0);
+    CurveData data(changes(), 0, 0);
     data.setData(x0, dx, SpanSamples(y));
     return data;
 }

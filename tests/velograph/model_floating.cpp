@@ -18,7 +18,7 @@ using test::Polyline;
 // A band from −10 to +10 over x 0..10, and a pulse-like curve with noise inside it.
 class Band : public ::testing::Test {
 protected:
-    Band() : list(test::context(), 0)
+    Band() : list(test::changes(), 0)
     {
         test::addLimit(list, {{0, 10}, {10, 10}}, LimitKind::Upper);
         test::addLimit(list, {{0, 10}, {-10, -10}}, LimitKind::Lower);
@@ -87,7 +87,7 @@ TEST(Offset, WithoutABandIsTheMeanDifferenceOverTheSharedRange)
 {
     // A list with only an upper limit at 10 over x 2..4; the curve is 1, 2, 3 there and 100
     // outside, where nothing is shared.
-    LimitList list(test::context(), 0);
+    LimitList list(test::changes(), 0);
     test::addLimit(list, {{2, 4}, {10, 10}}, LimitKind::Upper);
     const CurveData curve = test::curve(0, 1, {100, 100, 1, 2, 3, 100});
     EXPECT_DOUBLE_EQ(offsetTo(*list.item(0), list, curve), 8);
@@ -119,7 +119,7 @@ TEST(Offset, NearTheLargestDoublesIsComputedWithoutOverflow)
         {"x ends too close to halve", {{{0, 4.9e-324}, {-1e308, 1e308}}}, {}, 0, {0}, -1e308},
     };
     for (const ExtremeOffset& c : cases) {
-        LimitList list(test::context(), 0);
+        LimitList list(test::changes(), 0);
         for (const test::Polyline& p : c.upper)
             test::addLimit(list, p, LimitKind::Upper);
         for (const test::Polyline& p : c.lower)
@@ -139,7 +139,7 @@ TEST(Offset, BeyondTheLargestDoubleIsAnError)
     } catch (const ModelError& e) {
         EXPECT_STREQ(e.what(), "the offset to the other data lies beyond the largest number");
     }
-    LimitList list(test::context(), 0);
+    LimitList list(test::changes(), 0);
     test::addLimit(list, {{0, 10}, {1.5e308, 1.5e308}}, LimitKind::Upper);
     test::addLimit(list, {{0, 10}, {1.2e308, 1.2e308}}, LimitKind::Lower);
     // a = -3e308, b = 2.7e308: the band would have to move by 2.85e308.
@@ -148,7 +148,7 @@ TEST(Offset, BeyondTheLargestDoubleIsAnError)
 
 TEST(ApplyOffset, AnOffsetThatWouldCarryALimitBeyondTheLargestDoubleIsRefusedAndMovesNone)
 {
-    LimitList list(test::context(), 0);
+    LimitList list(test::changes(), 0);
     test::addLimit(list, {{0, 10}, {10, 10}}, LimitKind::Upper);
     test::addLimit(list, {{0, 10}, {1e308, -10}}, LimitKind::Lower);
     list.applyOffset(-1e308);

@@ -60,7 +60,7 @@ TEST(Pictures, RelativePathsResolveAgainstTheProgramsFolderWithBackslashesAsSepa
 TEST(Pictures, RefusesTooManyPixelsBeforeDecoding)
 {
     auto loader = std::make_shared<ScriptedLoader>();
-    PictureList list(test::context());
+    PictureList list(test::changes());
     list.setLoader(loader);
     loader->size = {8001, 8000};
     const std::string error = errorOf(list, "/data/huge.png");
@@ -78,7 +78,7 @@ TEST(Pictures, AnUnreadableFileIsAnErrorNamingTheFileAsResolved)
 {
     auto loader = std::make_shared<ScriptedLoader>();
     loader->probeError = "is not a picture";
-    PictureList list(test::context());
+    PictureList list(test::changes());
     list.setLoader(loader);
     EXPECT_EQ(errorOf(list, "..\\notes.txt"),
         "picture " + (std::filesystem::path(programFolder()).parent_path() / "notes.txt").string() + " is not a picture");
@@ -88,7 +88,7 @@ TEST(Pictures, KeepsPlaceAndScale)
 {
     auto loader = std::make_shared<ScriptedLoader>();
     loader->size = {300, 200};
-    PictureList list(test::context());
+    PictureList list(test::changes());
     list.setLoader(loader);
     list.add("map", "/m.png", -10, 5, 3, 2);
     EXPECT_EQ(list.xExtent().min, -10);

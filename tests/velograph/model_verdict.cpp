@@ -39,7 +39,7 @@ class Verdict : public ::testing::TestWithParam<VerdictCase> {};
 TEST_P(Verdict, JudgesEachPointAgainstTheLimitAtItsX)
 {
     const VerdictCase& c = GetParam();
-    LimitList list(test::context(), 0);
+    LimitList list(test::changes(), 0);
     test::addLimit(list, c.limit, c.kind);
     if (c.offset != 0)
         list.applyOffset(c.offset);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Verdict,
 
 TEST(VerdictLists, OnlyActiveLimitsJudge)
 {
-    LimitList list(test::context(), 0);
+    LimitList list(test::changes(), 0);
     test::addLimit(list, {{0, 10}, {0, 0}}, LimitKind::Upper, false);
     EXPECT_TRUE(withinLimits(test::curve(0, 1, {5, 5}), {&list}));
 }

@@ -4,7 +4,7 @@
 #include "velograph/view/marker_item.h"
 #include "velograph/view/marker_layer.h"
 
-#include "velograph/model/context.h"
+#include "velograph/model/change_bus.h"
 
 #include <QImage>
 #include <QPainter>
@@ -52,7 +52,7 @@ struct Picture {
 
 Picture draw(int direction, double angle, bool tangent, double ratio, const view::ScaleMap& y = Y)
 {
-    model::MarkerList markers(std::make_shared<model::Context>());
+    model::MarkerList markers(std::make_shared<model::ChangeBus>());
     model::Arrow& arrow = markers.add(5, 5, 0x00FF0000, 12)->arrow();
     arrow.setLength(LengthUnits);
     arrow.setAngle(angle);

@@ -48,7 +48,7 @@ MinMaxPyramid::Extent scan(const std::vector<double>& v, std::size_t first, std:
     return e;
 }
 
-QImage render(const EvenSamples& s, const MinMaxPyramid* pyramid, QSize size, bool antialias, double ratio = 1.0)
+QImage render(const CurvePoints& s, const MinMaxPyramid* pyramid, QSize size, bool antialias, double ratio = 1.0)
 {
     // `size` in logical pixels; the image holds `ratio` device pixels for each.
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -218,7 +218,7 @@ TEST(Decimation, LooksTheSameAsDrawingEveryPoint)
     };
     for (const Case& c : cases) {
         const std::vector<double> v = signal(c.n, c.f);
-        const EvenSamples s{0.0, 1.0, v};
+        const CurvePoints s{0.0, 1.0, v};
         MinMaxPyramid pyramid;
         pyramid.build(v);
         for (bool aa : {false, true}) {
@@ -241,7 +241,7 @@ TEST(Decimation, CurvesWithFallingXReduceAsWell)
     const std::vector<double> v = signal(400000, [&](std::size_t i, std::mt19937& r) {
         return 0.6 * std::sin(double(i) * 3e-5) + noise(r);
     });
-    const EvenSamples s{double(v.size() - 1), -1.0, v};
+    const CurvePoints s{double(v.size() - 1), -1.0, v};
     MinMaxPyramid pyramid;
     pyramid.build(v);
     for (bool aa : {false, true}) {
@@ -259,7 +259,7 @@ TEST(Decimation, ColumnsAreDevicePixels)
     const std::vector<double> v = signal(400000, [&](std::size_t i, std::mt19937& r) {
         return 0.6 * std::sin(double(i) * 3e-5) + noise(r);
     });
-    const EvenSamples s{0.0, 1.0, v};
+    const CurvePoints s{0.0, 1.0, v};
     MinMaxPyramid pyramid;
     pyramid.build(v);
     for (bool aa : {false, true}) {
@@ -320,7 +320,7 @@ TEST(Decimation, BarsWrittenIntoTheImageMatchTheRasterEngine)
     const std::vector<double> v = signal(300000, [&](std::size_t i, std::mt19937& r) {
         return 0.6 * std::sin(double(i) * 3e-5) + noise(r);
     });
-    const EvenSamples s{0.0, 1.0, v};
+    const CurvePoints s{0.0, 1.0, v};
     MinMaxPyramid pyramid;
     pyramid.build(v);
     // Translucent bars and opaque ones, which are written without a blend.
@@ -390,7 +390,7 @@ TEST(Decimation, ExplicitXReducesAsEvenXDoes)
         xs[i] = at;
         v[i] = 0.6 * std::sin(double(i) * 2e-5) + noise(rng);
     }
-    const EvenSamples s{0.0, 1.0, v, xs};
+    const CurvePoints s{0.0, 1.0, v, xs};
     MinMaxPyramid pyramid;
     pyramid.build(v);
     for (bool aa : {false, true}) {

@@ -85,7 +85,7 @@ TEST(VisibleRange, TheLineEnteringAtTheLeftEdgeLooksAsTheLineThroughEveryPoint)
                     for (std::size_t i = 0; i < y.size(); ++i)
                         every.add(QPointF(x.toPixel(0) + x.factor() * double(i), yMap.toPixel(y[i])));
                     Polyline shown;
-                    curveLine(EvenSamples{0.0, 1.0, y}, nullptr, x, yMap, 0, Size.width(), 1.0, antialiased, shown, pen);
+                    curveLine(CurvePoints{0.0, 1.0, y}, nullptr, x, yMap, 0, Size.width(), 1.0, antialiased, shown, pen);
                     EXPECT_EQ(leftHalfDifferences(stroke(shown, pen, antialiased), stroke(every, pen, antialiased)), 0);
                 }
             }

@@ -3,8 +3,8 @@
 
 namespace velograph::model {
 
-Axis::Axis(std::shared_ptr<Context> context, AxisId id)
-    : context_(std::move(context))
+Axis::Axis(std::shared_ptr<ChangeBus> changes, AxisId id)
+    : changes_(std::move(changes))
     , id_(id)
 {
 }
@@ -35,12 +35,12 @@ void Axis::setGrid(int grid)
 {
     if (grid < 0 || grid > 2)
         throw ModelError("grid " + std::to_string(grid) + " is out of range 0..2");
-    context_->assign(grid_, grid, Change::Repaint);
+    changes_->assign(grid_, grid, Change::Repaint);
 }
 
 void Axis::setFormat(std::string format)
 {
-    context_->assign(format_, std::move(format), Change::Layout);
+    changes_->assign(format_, std::move(format), Change::Layout);
 }
 
 void Axis::initialise(Range range, std::string format)
@@ -50,14 +50,14 @@ void Axis::initialise(Range range, std::string format)
     range_ = range;
     format_ = std::move(format);
     ++serial_;
-    context_->notify(Change::Range);
+    changes_->notify(Change::Range);
 }
 
 void Axis::rangeChanged()
 {
     ++serial_;
     setByProgram_ = true;
-    context_->notify(Change::Range);
+    changes_->notify(Change::Range);
 }
 
 } // namespace velograph::model

@@ -4,7 +4,7 @@
 
 #include "velograph/export.h"
 
-#include "context.h"
+#include "change_bus.h"
 #include "range.h"
 
 #include <cstdint>
@@ -21,7 +21,7 @@ enum class AxisId : std::uint8_t {
 
 class VELOGRAPH_EXPORT Axis {
 public:
-    Axis(std::shared_ptr<Context> context, AxisId id);
+    Axis(std::shared_ptr<ChangeBus> changes, AxisId id);
 
     AxisId id() const { return id_; }
     bool vertical() const { return id_ != AxisId::X; }
@@ -49,7 +49,7 @@ public:
 private:
     void rangeChanged();
 
-    std::shared_ptr<Context> context_;
+    std::shared_ptr<ChangeBus> changes_;
     Range range_;
     std::string format_ = "%x";
     std::uint64_t serial_ = 0;

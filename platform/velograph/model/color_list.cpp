@@ -2,8 +2,8 @@
 
 namespace velograph::model {
 
-ColorList::ColorList(const std::shared_ptr<Context>& context)
-    : FixedList([&](ColourRole role) { return ColorSetting(context, defaultColor(role)); })
+ColorList::ColorList(const std::shared_ptr<ChangeBus>& changes)
+    : FixedList([&](ColourRole role) { return ColorSetting(changes, defaultColor(role)); })
 {
 }
 

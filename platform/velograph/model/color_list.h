@@ -26,7 +26,7 @@ enum class ColourRole : std::size_t {
 
 class VELOGRAPH_EXPORT ColorList : public FixedList<ColorSetting, ColourRole, 8> {
 public:
-    explicit ColorList(const std::shared_ptr<Context>& context);
+    explicit ColorList(const std::shared_ptr<ChangeBus>& changes);
 
     // What each colour reads until a program sets it.
     static std::uint32_t defaultColor(ColourRole role);

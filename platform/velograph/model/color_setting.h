@@ -5,7 +5,7 @@
 
 #include "velograph/export.h"
 
-#include "context.h"
+#include "change_bus.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,8 +15,8 @@ namespace velograph::model {
 class VELOGRAPH_EXPORT ColorSetting {
 public:
     // An unset colour that reads as `fallback`.
-    ColorSetting(std::shared_ptr<Context> context, std::uint32_t fallback)
-        : context_(std::move(context)), fallback_(fallback) {}
+    ColorSetting(std::shared_ptr<ChangeBus> changes, std::uint32_t fallback)
+        : changes_(std::move(changes)), fallback_(fallback) {}
 
     // The colour in effect: the one set, else the fallback. 0x00BBGGRR or 0x800000nn.
     std::uint32_t value() const { return set_ ? value_ : fallback_; }
@@ -28,11 +28,11 @@ public:
             return;
         value_ = value;
         set_ = true;
-        context_->notify(Change::Repaint);
+        changes_->notify(Change::Repaint);
     }
 
 private:
-    std::shared_ptr<Context> context_;
+    std::shared_ptr<ChangeBus> changes_;
     std::uint32_t fallback_;
     std::uint32_t value_ = 0;
     bool set_ = false;

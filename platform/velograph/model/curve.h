@@ -13,7 +13,7 @@ namespace velograph::model {
 
 class VELOGRAPH_EXPORT Curve {
 public:
-    Curve(std::shared_ptr<Context> context, std::string name, std::uint32_t defaultColor);
+    Curve(std::shared_ptr<ChangeBus> changes, std::string name, std::uint32_t defaultColor);
 
     // The name given to Add.
     const std::string& name() const { return name_; }

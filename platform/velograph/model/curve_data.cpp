@@ -7,10 +7,10 @@
 
 namespace velograph::model {
 
-CurveData::CurveData(std::shared_ptr<Context> context, std::uint64_t order, std::uint32_t defaultColor,
+CurveData::CurveData(std::shared_ptr<ChangeBus> changes, std::uint64_t order, std::uint32_t defaultColor,
     DataRole role)
-    : context_(std::move(context))
-    , color_(context_, defaultColor)
+    : changes_(std::move(changes))
+    , color_(changes_, defaultColor)
     , order_(order)
     , role_(role)
 {
@@ -43,24 +43,24 @@ void CurveData::setFillOpacity(int opacity)
 {
     if (opacity < 0 || opacity > 255)
         throw ModelError("opacity " + std::to_string(opacity) + " is out of range 0..255");
-    context_->assign(fillOpacity_, opacity, Change::Repaint);
+    changes_->assign(fillOpacity_, opacity, Change::Repaint);
 }
 
 void CurveData::setMode(int mode)
 {
     if (mode < 0 || mode > 4)
         throw ModelError("mode " + std::to_string(mode) + " is out of range 0..4");
-    context_->assign(mode_, static_cast<CurveMode>(mode), Change::Repaint);
+    changes_->assign(mode_, static_cast<CurveMode>(mode), Change::Repaint);
 }
 
 void CurveData::setLevel(int level)
 {
-    context_->assign(level_, level, Change::Repaint);
+    changes_->assign(level_, level, Change::Repaint);
 }
 
 void CurveData::setFillOutside(bool on)
 {
-    context_->assign(fillOutside_, on, Change::Repaint);
+    changes_->assign(fillOutside_, on, Change::Repaint);
 }
 
 void CurveData::setData(double x0, double dx, const Samples& y)
@@ -175,7 +175,7 @@ std::size_t CurveData::copyY(std::size_t first, std::size_t count, std::span<dou
 void CurveData::changed()
 {
     ++revision_;
-    context_->notify(Change::Data);
+    changes_->notify(Change::Data);
 }
 
 } // namespace velograph::model

@@ -7,7 +7,7 @@
 
 #include "block_extents.h"
 #include "color_setting.h"
-#include "context.h"
+#include "change_bus.h"
 #include "range.h"
 #include "samples.h"
 
@@ -37,7 +37,7 @@ enum class DataRole : std::uint8_t {
 class VELOGRAPH_EXPORT CurveData {
 public:
     // Empty data; `order` is its place in creation order, `defaultColor` what an unset colour reads.
-    CurveData(std::shared_ptr<Context> context, std::uint64_t order, std::uint32_t defaultColor,
+    CurveData(std::shared_ptr<ChangeBus> changes, std::uint64_t order, std::uint32_t defaultColor,
         DataRole role = DataRole::Curve);
 
     // Points.
@@ -105,7 +105,7 @@ private:
     std::size_t copyCount(std::size_t first, std::size_t count, std::size_t room) const;
     void changed();
 
-    std::shared_ptr<Context> context_;
+    std::shared_ptr<ChangeBus> changes_;
     ColorSetting color_;
     std::vector<double> xs_;
     std::vector<double> y_;

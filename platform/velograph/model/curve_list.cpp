@@ -5,15 +5,15 @@
 
 namespace velograph::model {
 
-Curve::Curve(std::shared_ptr<Context> context, std::string name, std::uint32_t defaultColor)
+Curve::Curve(std::shared_ptr<ChangeBus> changes, std::string name, std::uint32_t defaultColor)
     : name_(std::move(name))
-    , data_(std::make_shared<CurveData>(context, context->nextOrder(), defaultColor))
-    , limits_(std::make_shared<LimitList>(context, defaultColor))
+    , data_(std::make_shared<CurveData>(changes, changes->nextOrder(), defaultColor))
+    , limits_(std::make_shared<LimitList>(changes, defaultColor))
 {
 }
 
-CurveList::CurveList(std::shared_ptr<Context> context)
-    : context_(std::move(context))
+CurveList::CurveList(std::shared_ptr<ChangeBus> changes)
+    : changes_(std::move(changes))
 {
 }
 
@@ -25,19 +25,19 @@ const std::shared_ptr<Curve>& CurveList::item(std::size_t index) const
 
 std::shared_ptr<Curve> CurveList::add(std::string name, double x0, double dx, const Samples& y)
 {
-    auto curve = std::make_shared<Curve>(context_, std::move(name), defaultColor(curves_.size()));
+    auto curve = std::make_shared<Curve>(changes_, std::move(name), defaultColor(curves_.size()));
     curve->data().setData(x0, dx, y);
     curves_.push_back(curve);
-    context_->notify(Change::Content);
+    changes_->notify(Change::Content);
     return curve;
 }
 
 std::shared_ptr<Curve> CurveList::add(std::string name, const Samples& x, const Samples& y)
 {
-    auto curve = std::make_shared<Curve>(context_, std::move(name), defaultColor(curves_.size()));
+    auto curve = std::make_shared<Curve>(changes_, std::move(name), defaultColor(curves_.size()));
     curve->data().setPoints(x, y);
     curves_.push_back(curve);
-    context_->notify(Change::Content);
+    changes_->notify(Change::Content);
     return curve;
 }
 

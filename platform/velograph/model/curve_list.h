@@ -14,7 +14,7 @@ namespace velograph::model {
 
 class VELOGRAPH_EXPORT CurveList {
 public:
-    explicit CurveList(std::shared_ptr<Context> context);
+    explicit CurveList(std::shared_ptr<ChangeBus> changes);
 
     std::size_t count() const { return curves_.size(); }
     // The curve at index, from 0; throws when out of range.
@@ -30,7 +30,7 @@ public:
     static std::uint32_t defaultColor(std::size_t n);
 
 private:
-    std::shared_ptr<Context> context_;
+    std::shared_ptr<ChangeBus> changes_;
     std::vector<std::shared_ptr<Curve>> curves_;
 };
 

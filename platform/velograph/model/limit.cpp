@@ -3,9 +3,9 @@
 
 namespace velograph::model {
 
-Limit::Limit(std::shared_ptr<Context> context, std::string name, std::shared_ptr<CurveData> data,
+Limit::Limit(std::shared_ptr<ChangeBus> changes, std::string name, std::shared_ptr<CurveData> data,
     LimitKind kind, bool visible, bool active)
-    : context_(std::move(context))
+    : changes_(std::move(changes))
     , name_(std::move(name))
     , data_(std::move(data))
     , kind_(kind)
@@ -16,7 +16,7 @@ Limit::Limit(std::shared_ptr<Context> context, std::string name, std::shared_ptr
 
 void Limit::setShowName(bool on)
 {
-    context_->assign(showName_, on, Change::Repaint);
+    changes_->assign(showName_, on, Change::Repaint);
 }
 
 void Limit::addOffset(double v)

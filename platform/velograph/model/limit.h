@@ -19,7 +19,7 @@ enum class LimitKind : std::uint8_t {
 
 class VELOGRAPH_EXPORT Limit {
 public:
-    Limit(std::shared_ptr<Context> context, std::string name, std::shared_ptr<CurveData> data,
+    Limit(std::shared_ptr<ChangeBus> changes, std::string name, std::shared_ptr<CurveData> data,
         LimitKind kind, bool visible, bool active);
 
     // The name given to Add, shown at the limit's right end while showName is on.
@@ -44,7 +44,7 @@ public:
     void addOffset(double v);
 
 private:
-    std::shared_ptr<Context> context_;
+    std::shared_ptr<ChangeBus> changes_;
     std::string name_;
     std::shared_ptr<CurveData> data_;
     double offset_ = 0;

@@ -6,8 +6,8 @@
 
 namespace velograph::model {
 
-LimitList::LimitList(std::shared_ptr<Context> context, std::uint32_t defaultColor)
-    : context_(std::move(context))
+LimitList::LimitList(std::shared_ptr<ChangeBus> changes, std::uint32_t defaultColor)
+    : changes_(std::move(changes))
     , defaultColor_(defaultColor)
 {
 }
@@ -36,12 +36,12 @@ std::shared_ptr<Limit> LimitList::add(std::string name, const Samples& x, const 
 {
     if (kind != 1 && kind != 2)
         throw ModelError("kind " + std::to_string(kind) + " is neither 1 (upper) nor 2 (lower)");
-    auto data = std::make_shared<CurveData>(context_, context_->nextOrder(), defaultColor_, DataRole::Limit);
+    auto data = std::make_shared<CurveData>(changes_, changes_->nextOrder(), defaultColor_, DataRole::Limit);
     data->setPoints(x, y);
-    auto limit = std::make_shared<Limit>(context_, std::move(name), std::move(data),
+    auto limit = std::make_shared<Limit>(changes_, std::move(name), std::move(data),
         static_cast<LimitKind>(kind), visible, active);
     limits_.push_back(limit);
-    context_->notify(Change::Content);
+    changes_->notify(Change::Content);
     return limit;
 }
 
@@ -59,7 +59,7 @@ void LimitList::applyOffset(double v)
     }
     for (const auto& limit : limits_)
         limit->addOffset(v);
-    context_->notify(Change::Data);
+    changes_->notify(Change::Data);
 }
 
 } // namespace velograph::model

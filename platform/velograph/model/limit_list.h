@@ -14,7 +14,7 @@ namespace velograph::model {
 class VELOGRAPH_EXPORT LimitList {
 public:
     // `defaultColor` is what an unset limit colour reads (the owner curve's, or light grey).
-    LimitList(std::shared_ptr<Context> context, std::uint32_t defaultColor);
+    LimitList(std::shared_ptr<ChangeBus> changes, std::uint32_t defaultColor);
 
     std::size_t count() const { return limits_.size(); }
     // The limit at index, from 0; throws when out of range.
@@ -32,7 +32,7 @@ public:
     void applyOffset(double v);
 
 private:
-    std::shared_ptr<Context> context_;
+    std::shared_ptr<ChangeBus> changes_;
     std::vector<std::shared_ptr<Limit>> limits_;
     std::uint32_t defaultColor_;
 };

@@ -11,7 +11,7 @@ void Arrow::setDirection(int direction)
 {
     if (direction < 0 || direction > 2)
         throw ModelError("direction " + std::to_string(direction) + " is out of range 0..2");
-    context_->assign(direction_, static_cast<ArrowDirection>(direction), Change::Repaint);
+    changes_->assign(direction_, static_cast<ArrowDirection>(direction), Change::Repaint);
 }
 
 void Arrow::setLength(double length)
@@ -19,18 +19,18 @@ void Arrow::setLength(double length)
     checkFinite(length, "length");
     if (length < 0)
         throw ModelError("length " + numberText(length) + " is negative");
-    context_->assign(length_, length, Change::Repaint);
+    changes_->assign(length_, length, Change::Repaint);
 }
 
 void Arrow::setAngle(double angle)
 {
     checkFinite(angle, "angle");
-    context_->assign(angle_, angle, Change::Repaint);
+    changes_->assign(angle_, angle, Change::Repaint);
 }
 
 void Arrow::setTangent(bool on)
 {
-    context_->assign(tangent_, on, Change::Repaint);
+    changes_->assign(tangent_, on, Change::Repaint);
 }
 
 double Arrow::drawnAngle() const
@@ -38,10 +38,10 @@ double Arrow::drawnAngle() const
     return tangent_ ? angle_ + std::numbers::pi / 2 : angle_;
 }
 
-Marker::Marker(std::shared_ptr<Context> context, double x, double y, std::uint32_t color, int style)
-    : context_(std::move(context))
-    , color_(context_, color)
-    , arrow_(context_)
+Marker::Marker(std::shared_ptr<ChangeBus> changes, double x, double y, std::uint32_t color, int style)
+    : changes_(std::move(changes))
+    , color_(changes_, color)
+    , arrow_(changes_)
     , x_(x)
     , y_(y)
 {
@@ -55,13 +55,13 @@ Marker::Marker(std::shared_ptr<Context> context, double x, double y, std::uint32
 void Marker::setX(double x)
 {
     checkFinite(x, "x");
-    context_->assign(x_, x, Change::Repaint);
+    changes_->assign(x_, x, Change::Repaint);
 }
 
 void Marker::setY(double y)
 {
     checkFinite(y, "y");
-    context_->assign(y_, y, Change::Repaint);
+    changes_->assign(y_, y, Change::Repaint);
 }
 
 const std::shared_ptr<Marker>& MarkerList::item(std::size_t index) const
@@ -72,9 +72,9 @@ const std::shared_ptr<Marker>& MarkerList::item(std::size_t index) const
 
 std::shared_ptr<Marker> MarkerList::add(double x, double y, std::uint32_t color, int style)
 {
-    auto marker = std::make_shared<Marker>(context_, x, y, color, style);
+    auto marker = std::make_shared<Marker>(changes_, x, y, color, style);
     markers_.push_back(marker);
-    context_->notify(Change::Content);
+    changes_->notify(Change::Content);
     return marker;
 }
 

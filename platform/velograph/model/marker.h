@@ -4,7 +4,7 @@
 #include "velograph/export.h"
 
 #include "color_setting.h"
-#include "context.h"
+#include "change_bus.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +26,7 @@ enum class ArrowDirection : std::uint8_t {
 
 class VELOGRAPH_EXPORT Arrow {
 public:
-    explicit Arrow(std::shared_ptr<Context> context) : context_(std::move(context)) {}
+    explicit Arrow(std::shared_ptr<ChangeBus> changes) : changes_(std::move(changes)) {}
 
     // Where its head is; default Out.
     ArrowDirection direction() const { return direction_; }
@@ -44,7 +44,7 @@ public:
     double drawnAngle() const;
 
 private:
-    std::shared_ptr<Context> context_;
+    std::shared_ptr<ChangeBus> changes_;
     double length_ = 0;
     double angle_ = 0;
     ArrowDirection direction_ = ArrowDirection::Out;
@@ -54,7 +54,7 @@ private:
 class VELOGRAPH_EXPORT Marker {
 public:
     // x, y finite; colour 0x00BBGGRR or 0x800000nn; style 0..12.
-    Marker(std::shared_ptr<Context> context, double x, double y, std::uint32_t color, int style);
+    Marker(std::shared_ptr<ChangeBus> changes, double x, double y, std::uint32_t color, int style);
 
     // Position, data units.
     double x() const { return x_; }
@@ -71,7 +71,7 @@ public:
     const Arrow& arrow() const { return arrow_; }
 
 private:
-    std::shared_ptr<Context> context_;
+    std::shared_ptr<ChangeBus> changes_;
     ColorSetting color_;
     Arrow arrow_;
     double x_;

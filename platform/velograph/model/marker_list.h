@@ -12,7 +12,7 @@ namespace velograph::model {
 
 class VELOGRAPH_EXPORT MarkerList {
 public:
-    explicit MarkerList(std::shared_ptr<Context> context) : context_(std::move(context)) {}
+    explicit MarkerList(std::shared_ptr<ChangeBus> changes) : changes_(std::move(changes)) {}
 
     std::size_t count() const { return markers_.size(); }
     // The marker at index, from 0; throws when out of range.
@@ -22,7 +22,7 @@ public:
     std::shared_ptr<Marker> add(double x, double y, std::uint32_t color, int style);
 
 private:
-    std::shared_ptr<Context> context_;
+    std::shared_ptr<ChangeBus> changes_;
     std::vector<std::shared_ptr<Marker>> markers_;
 };
 

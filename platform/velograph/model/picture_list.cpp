@@ -75,7 +75,7 @@ void PictureList::add(std::string name, std::string file, double x, double y, do
     picture.sx = sx;
     picture.sy = sy;
     pictures_.push_back(std::move(picture));
-    context_->notify(Change::Pictures);
+    changes_->notify(Change::Pictures);
 }
 
 } // namespace velograph::model

@@ -3,7 +3,7 @@
 
 #include "velograph/export.h"
 
-#include "context.h"
+#include "change_bus.h"
 #include "image_loader.h"
 #include "range.h"
 
@@ -34,7 +34,7 @@ public:
     // Pictures with more pixels than this are refused before they are decoded.
     static constexpr std::int64_t MaxPixels = 64'000'000;
 
-    explicit PictureList(std::shared_ptr<Context> context) : context_(std::move(context)) {}
+    explicit PictureList(std::shared_ptr<ChangeBus> changes) : changes_(std::move(changes)) {}
 
     std::size_t count() const { return pictures_.size(); }
     const std::vector<Picture>& pictures() const { return pictures_; }
@@ -54,7 +54,7 @@ public:
     static std::string resolve(const std::string& file);
 
 private:
-    std::shared_ptr<Context> context_;
+    std::shared_ptr<ChangeBus> changes_;
     std::shared_ptr<ImageLoader> loader_;
     std::vector<Picture> pictures_;
 };

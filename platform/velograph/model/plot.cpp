@@ -31,24 +31,24 @@ Range within(Range r)
 } // namespace
 
 Plot::Plot()
-    : context_(std::make_shared<Context>())
-    , colors_(context_)
-    , texts_(context_)
-    , mainSwitch_(context_, Change::Repaint)
-    , bitmapMode_(context_, Change::BitmapMode)
-    , axes_{Axis(context_, AxisId::X), Axis(context_, AxisId::Y), Axis(context_, AxisId::Y1)}
-    , curves_(context_)
-    , limits_(std::make_shared<LimitList>(context_, 0x00C0C0C0))
-    , markers_(context_)
-    , pictures_(context_)
-    , ticker_(context_)
+    : changes_(std::make_shared<ChangeBus>())
+    , colors_(changes_)
+    , texts_(changes_)
+    , mainSwitch_(changes_, Change::Repaint)
+    , bitmapMode_(changes_, Change::BitmapMode)
+    , axes_{Axis(changes_, AxisId::X), Axis(changes_, AxisId::Y), Axis(changes_, AxisId::Y1)}
+    , curves_(changes_)
+    , limits_(std::make_shared<LimitList>(changes_, 0x00C0C0C0))
+    , markers_(changes_)
+    , pictures_(changes_)
+    , ticker_(changes_)
 {
 }
 
 Plot::~Plot()
 {
     // Objects a program still holds may outlive the plot; their changes then go nowhere.
-    context_->setHandler({});
+    changes_->setHandler({});
 }
 
 void Plot::apply(const PlotSettings& settings)
@@ -65,7 +65,7 @@ void Plot::apply(const PlotSettings& settings)
 
 void Plot::setChangeHandler(std::function<void(Change)> handler)
 {
-    context_->setHandler(std::move(handler));
+    changes_->setHandler(std::move(handler));
 }
 
 void Plot::setImageLoader(std::shared_ptr<ImageLoader> loader)
@@ -177,7 +177,7 @@ void Plot::zoom(double factor, double px, double py)
         v.range.min = std::clamp(centre + (v.range.min - centre) / factor, -widest, widest);
         v.range.max = std::clamp(centre + (v.range.max - centre) / factor, -widest, widest);
     }
-    context_->notify(Change::View);
+    changes_->notify(Change::View);
 }
 
 void Plot::pan(double dx, double dy)
@@ -193,14 +193,14 @@ void Plot::pan(double dx, double dy)
             -4 * widest, 4 * widest);
         v.range = within({v.range.min + shift, v.range.max + shift});
     }
-    context_->notify(Change::View);
+    changes_->notify(Change::View);
 }
 
 void Plot::resetView()
 {
     for (UserView& v : userViews_)
         v.active = false;
-    context_->notify(Change::View);
+    changes_->notify(Change::View);
 }
 
 bool Plot::userView() const

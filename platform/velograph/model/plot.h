@@ -13,7 +13,7 @@
 
 #include "axis.h"
 #include "color_list.h"
-#include "context.h"
+#include "change_bus.h"
 #include "curve_list.h"
 #include "image_loader.h"
 #include "limit_list.h"
@@ -82,9 +82,9 @@ public:
     const Ticker& ticker() const { return ticker_; }
 
     // Counts every change to the plot.
-    std::uint64_t revision() const { return context_->revision(); }
+    std::uint64_t revision() const { return changes_->revision(); }
     // Counts every change but new points of curves and limits.
-    std::uint64_t frameRevision() const { return context_->frameRevision(); }
+    std::uint64_t frameRevision() const { return changes_->frameRevision(); }
     // Called after every change (the view repaints); one handler, replaced by the next call.
     void setChangeHandler(std::function<void(Change)> handler);
     // Where pictures come from; supplied by the view.
@@ -135,7 +135,7 @@ private:
     bool userViewHolds(AxisId id) const;
     void beginUserView();
 
-    std::shared_ptr<Context> context_;
+    std::shared_ptr<ChangeBus> changes_;
     ColorList colors_;
     TextList texts_;
     Switch mainSwitch_;

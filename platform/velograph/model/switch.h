@@ -3,7 +3,7 @@
 
 #include "velograph/export.h"
 
-#include "context.h"
+#include "change_bus.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ namespace velograph::model {
 class VELOGRAPH_EXPORT Switch {
 public:
     // `change` is what a change through the object model reports.
-    Switch(std::shared_ptr<Context> context, Change change) : context_(std::move(context)), change_(change) {}
+    Switch(std::shared_ptr<ChangeBus> changes, Change change) : changes_(std::move(changes)), change_(change) {}
 
     // Off by default.
     bool on() const { return on_; }
@@ -23,11 +23,11 @@ public:
         if (on_ == on)
             return;
         on_ = on;
-        context_->notify(change);
+        changes_->notify(change);
     }
 
 private:
-    std::shared_ptr<Context> context_;
+    std::shared_ptr<ChangeBus> changes_;
     Change change_;
     bool on_ = false;
 };

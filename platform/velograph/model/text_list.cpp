@@ -8,33 +8,33 @@ namespace velograph::model {
 
 void TextItem::setText(std::string text)
 {
-    context_->assign(text_, std::move(text), Change::Layout);
+    changes_->assign(text_, std::move(text), Change::Layout);
 }
 
 void TextItem::setVisible(bool on)
 {
-    context_->assign(visible_, on, Change::Layout);
+    changes_->assign(visible_, on, Change::Layout);
 }
 
 void TextItem::setFontFamily(std::string family)
 {
-    context_->assign(fontFamily_, std::move(family), Change::Layout);
+    changes_->assign(fontFamily_, std::move(family), Change::Layout);
 }
 
 void TextItem::setPointSize(double points)
 {
     if (!(points > 0 && points <= 1000))
         throw ModelError("point size " + numberText(points) + " is out of range (0, 1000]");
-    context_->assign(pointSize_, points, Change::Layout);
+    changes_->assign(pointSize_, points, Change::Layout);
 }
 
 void TextItem::setBold(bool on)
 {
-    context_->assign(bold_, on, Change::Layout);
+    changes_->assign(bold_, on, Change::Layout);
 }
 
-TextList::TextList(const std::shared_ptr<Context>& context)
-    : FixedList([&](TextRole) { return TextItem(context); })
+TextList::TextList(const std::shared_ptr<ChangeBus>& changes)
+    : FixedList([&](TextRole) { return TextItem(changes); })
 {
     item(TextRole::Title).setPointSize(12);
     item(TextRole::Title).setBold(true);

@@ -4,7 +4,7 @@
 #include "velograph/export.h"
 
 #include "axis.h"
-#include "context.h"
+#include "change_bus.h"
 #include "fixed_list.h"
 
 #include <cstddef>
@@ -39,7 +39,7 @@ constexpr TextRole forAxis(TextRole first, AxisId axis)
 
 class VELOGRAPH_EXPORT TextItem {
 public:
-    explicit TextItem(std::shared_ptr<Context> context) : context_(std::move(context)) {}
+    explicit TextItem(std::shared_ptr<ChangeBus> changes) : changes_(std::move(changes)) {}
 
     // The text, UTF-8; empty by default (an empty text is not drawn).
     const std::string& text() const { return text_; }
@@ -59,7 +59,7 @@ public:
     void setBold(bool on);
 
 private:
-    std::shared_ptr<Context> context_;
+    std::shared_ptr<ChangeBus> changes_;
     std::string text_;
     std::string fontFamily_ = "MS Sans Serif";
     double pointSize_ = 8;
@@ -69,7 +69,7 @@ private:
 
 class VELOGRAPH_EXPORT TextList : public FixedList<TextItem, TextRole, 13> {
 public:
-    explicit TextList(const std::shared_ptr<Context>& context);
+    explicit TextList(const std::shared_ptr<ChangeBus>& changes);
 };
 
 } // namespace velograph::model

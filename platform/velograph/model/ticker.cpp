@@ -9,12 +9,12 @@ void Ticker::setInterval(int ms)
 {
     if (ms < 1 || ms > 32767)
         throw ModelError("interval " + std::to_string(ms) + " ms is out of range 1..32767");
-    context_->assign(interval_, ms, Change::Ticker);
+    changes_->assign(interval_, ms, Change::Ticker);
 }
 
 void Ticker::setEnabled(bool on)
 {
-    context_->assign(enabled_, on, Change::Ticker);
+    changes_->assign(enabled_, on, Change::Ticker);
 }
 
 } // namespace velograph::model

@@ -3,7 +3,7 @@
 
 #include "velograph/export.h"
 
-#include "context.h"
+#include "change_bus.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace velograph::model {
 
 class VELOGRAPH_EXPORT Ticker {
 public:
-    explicit Ticker(std::shared_ptr<Context> context) : context_(std::move(context)) {}
+    explicit Ticker(std::shared_ptr<ChangeBus> changes) : changes_(std::move(changes)) {}
 
     // Period in milliseconds, 1..32767; default 1000.
     int interval() const { return interval_; }
@@ -21,7 +21,7 @@ public:
     void setEnabled(bool on);
 
 private:
-    std::shared_ptr<Context> context_;
+    std::shared_ptr<ChangeBus> changes_;
     int interval_ = 1000;
     bool enabled_ = false;
 };

@@ -9,7 +9,7 @@ namespace velograph::view {
 namespace {
 
 struct Line {
-    const EvenSamples& s;
+    const CurvePoints& s;
     const ScaleMap& x;
     const ScaleMap& y;
     double a;       // device pixel of point 0 (even spacing)
@@ -112,7 +112,7 @@ struct Visible {
     double b = 0.0;
 };
 
-Visible visibleRange(const EvenSamples& samples, const ScaleMap& x, double left, double right, double ratio, double a, double b)
+Visible visibleRange(const CurvePoints& samples, const ScaleMap& x, double left, double right, double ratio, double a, double b)
 {
     const std::size_t n = samples.y.size();
     Visible v{0, n - 1, b};
@@ -250,7 +250,7 @@ struct Columns {
 // The values read at the column ends lie in memory the caches seldom hold: those of the column
 // after next, for a column [i, j), are asked for now, and arrive while these columns are worked
 // out.
-void prefetchAhead(const EvenSamples& samples, std::size_t i, std::size_t j)
+void prefetchAhead(const CurvePoints& samples, std::size_t i, std::size_t j)
 {
     const std::size_t n = samples.y.size();
     if (const std::size_t width = j - i; width > 4 * MinMaxPyramid::BlockSize && j + 2 * width + MinMaxPyramid::BlockSize <= n) {
@@ -262,7 +262,7 @@ void prefetchAhead(const EvenSamples& samples, std::size_t i, std::size_t j)
 
 } // namespace
 
-void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const ScaleMap& x,
+void curveLine(const CurvePoints& samples, const MinMaxPyramid* pyramid, const ScaleMap& x,
     const ScaleMap& y, double left, double right, double pixelRatio, bool antialiased, Polyline& out,
     double penWidth)
 {

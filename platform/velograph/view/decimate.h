@@ -14,7 +14,9 @@
 
 namespace velograph::view {
 
-struct EvenSamples {
+// A curve's points as the drawing reads them: y with evenly spaced x (x0 + i·dx), or with x of
+// their own.
+struct CurvePoints {
     double x0 = 0.0;
     double dx = 1.0;
     std::span<const double> y;
@@ -30,7 +32,7 @@ struct EvenSamples {
 // `out.bars` stands for. With `pyramid` null (or built on other values) every visible point is
 // kept, which is what decimation is tested against. `penWidth` is the line's width in device
 // pixels.
-void curveLine(const EvenSamples& samples, const MinMaxPyramid* pyramid, const ScaleMap& x,
+void curveLine(const CurvePoints& samples, const MinMaxPyramid* pyramid, const ScaleMap& x,
     const ScaleMap& y, double left, double right, double pixelRatio, bool antialiased, Polyline& out,
     double penWidth = 1.0);
 

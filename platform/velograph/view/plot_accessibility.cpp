@@ -26,20 +26,20 @@ QString number(double v)
 }
 
 // A text item as it is shown: empty when hidden.
-QString shown(const model::Plot& plot, std::size_t index)
+QString shown(const model::Plot& plot, model::TextRole role)
 {
-    const model::TextItem& t = plot.texts().item(index);
+    const model::TextItem& t = plot.texts().item(role);
     return t.visible() ? text(t.text()) : QString();
 }
 
-QString axisSentence(const model::Plot& plot, model::AxisId id, const char* name, std::size_t titleIndex)
+QString axisSentence(const model::Plot& plot, model::AxisId id, const char* name)
 {
     const model::Range r = plot.viewRange(id);
     QString s = QStringLiteral("%1 axis").arg(QLatin1String(name));
-    if (const QString title = shown(plot, titleIndex); !title.isEmpty())
+    if (const QString title = shown(plot, forAxis(model::TextRole::XTitle, id)); !title.isEmpty())
         s += QStringLiteral(" \u201c%1\u201d").arg(title);
     s += QStringLiteral(" from %1 to %2").arg(number(r.min), number(r.max));
-    if (const QString unit = shown(plot, titleIndex + 6); !unit.isEmpty())
+    if (const QString unit = shown(plot, forAxis(model::TextRole::XUnit, id)); !unit.isEmpty())
         s += u' ' + unit;
     return s + u'.';
 }
@@ -83,11 +83,11 @@ QString curveSentence(const model::Plot& plot, const model::Curve& curve, Extent
 QString describe(const model::Plot& plot, Extents extents)
 {
     QStringList out;
-    if (const QString title = shown(plot, 0); !title.isEmpty())
+    if (const QString title = shown(plot, model::TextRole::Title); !title.isEmpty())
         out << QStringLiteral("Title \u201c%1\u201d.").arg(title);
-    out << axisSentence(plot, model::AxisId::X, "X", 1) << axisSentence(plot, model::AxisId::Y, "Y", 2);
+    out << axisSentence(plot, model::AxisId::X, "X") << axisSentence(plot, model::AxisId::Y, "Y");
     if (plot.y1Used())
-        out << axisSentence(plot, model::AxisId::Y1, "Y1", 3);
+        out << axisSentence(plot, model::AxisId::Y1, "Y1");
     if (plot.curves().count() == 0)
         out << QStringLiteral("No curves.");
     for (const auto& c : plot.curves().curves()) {
@@ -237,7 +237,7 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object)
 
 QString accessibleName(const model::Plot& plot)
 {
-    const QString title = shown(plot, 0);
+    const QString title = shown(plot, model::TextRole::Title);
     return title.isEmpty() ? QStringLiteral("Plot") : QStringLiteral("Plot \u201c%1\u201d").arg(title);
 }
 

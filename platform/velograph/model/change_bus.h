@@ -1,6 +1,7 @@
 #pragma once
-// What every object of one plot shares: where its changes are reported, the plot's revision, and
-// the counter that numbers curves and limits in the order they were created.
+// The bus every object of one plot reports its changes on: it hands each change to the plot's one
+// handler and counts them (the plot's revisions), and it numbers curves and limits in the order
+// they were created.
 
 #include "velograph/export.h"
 
@@ -24,7 +25,7 @@ enum class Change : std::uint8_t {
     View,              // zoom, pan or reset of the view
 };
 
-class VELOGRAPH_EXPORT Context {
+class VELOGRAPH_EXPORT ChangeBus {
 public:
     // Called after every change; empty by default. The plot clears it when it goes away.
     void setHandler(std::function<void(Change)> handler) { handler_ = std::move(handler); }
