@@ -22,6 +22,7 @@ test_packages=(
   locales                                           # German and French locales: number texts keep their period
   qt6-tools-dev                                     # Qt Designer's plugin interface: the control's Designer plugin
   libqt6opengl6-dev                                 # what Qt's UiTools (QUiLoader) package asks for
+  doxygen                                           # the reference documentation (the docs target)
 )
 
 peer_packages=(

@@ -8,6 +8,7 @@
 
 namespace velograph::proxies {
 
+// One axis of the plot: its range, grid lines, and the conversion between pixels and data.
 class VELOGRAPH_EXPORT Axis : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::Axis, name); }
 
@@ -26,6 +27,7 @@ public:
     double ValueToPixel(double value) const { return asR8(call(member("ValueToPixel"), value), member("ValueToPixel")); }
 };
 
+// The plot's three axes (X, Y and Y1), the bitmap mode, and fitting them to the data.
 class VELOGRAPH_EXPORT Axes : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::Axes, name); }
 

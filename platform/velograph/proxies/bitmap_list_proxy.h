@@ -7,6 +7,7 @@
 
 namespace velograph::proxies {
 
+// The pictures placed in the plot's data space.
 class VELOGRAPH_EXPORT BitmapList : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::BitmapList, name); }
 

@@ -5,6 +5,7 @@
 
 namespace velograph::proxies {
 
+// One colour of the plot or of a curve or limit.
 class ColorSetting : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::ColorSetting, name); }
 
@@ -16,6 +17,7 @@ public:
     I4 Color() const { return I4{asI4(get(member("Color")), member("Color"))}; }
 };
 
+// The plot's own colours, by number (background, plot area, axes ...).
 class ColorList : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::ColorList, name); }
 
@@ -28,6 +30,7 @@ public:
     }
 };
 
+// One of the plot's texts (title, axis titles, units, footnotes) and whether it is shown.
 class TextItem : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::TextItem, name); }
 
@@ -40,6 +43,7 @@ public:
     bool Visible() const { return asBool(get(member("Visible")), member("Visible")); }
 };
 
+// The plot's texts, by number.
 class TextList : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::TextList, name); }
 

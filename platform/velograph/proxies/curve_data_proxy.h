@@ -10,6 +10,7 @@
 
 namespace velograph::proxies {
 
+// What curves and limits share: points, colour, drawing layer, mode and fill.
 class VELOGRAPH_EXPORT CurveData : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::CurveData, name); }
 

@@ -7,6 +7,7 @@
 
 namespace velograph::proxies {
 
+// One curve of the plot: its data, whether it meets its limits, its own limits.
 class Curve : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::Curve, name); }
 
@@ -23,6 +24,7 @@ public:
     }
 };
 
+// The plot's curves, in the order they were added.
 class CurveList : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::CurveList, name); }
 

@@ -6,6 +6,7 @@
 
 namespace velograph::proxies {
 
+// One limit: its data and whether its name is shown.
 class Limit : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::Limit, name); }
 
@@ -17,6 +18,7 @@ public:
     void ShowName(Flag show) const { put(member("ShowName"), show); }
 };
 
+// The limits of the plot or of one curve, in the order they were added.
 class LimitList : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::LimitList, name); }
 

@@ -5,6 +5,7 @@
 
 namespace velograph::proxies {
 
+// The arrow drawn from a marker.
 class Arrow : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::Arrow, name); }
 
@@ -21,6 +22,7 @@ public:
     void Tangent(Flag tangent) const { put(member("Tangent"), tangent); }
 };
 
+// One marker: where it is and its arrow.
 class Marker : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::Marker, name); }
 
@@ -32,6 +34,7 @@ public:
     proxies::Arrow Arrow() const { return proxies::Arrow{asObject(get(member("Arrow")), member("Arrow"))}; }
 };
 
+// The plot's markers, in the order they were added.
 class MarkerList : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::MarkerList, name); }
 

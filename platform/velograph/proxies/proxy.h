@@ -26,6 +26,7 @@ namespace velograph::proxies {
 namespace members = dispatch::members;
 using dispatch::Member;
 
+// A typed handle to one object of the control; the base of every proxy class.
 class VELOGRAPH_EXPORT Proxy {
 public:
     // An empty reference, as a window's object variables are before they are set; every call

@@ -5,6 +5,7 @@
 
 namespace velograph::proxies {
 
+// An on/off setting.
 class Switch : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::Switch, name); }
 
@@ -17,6 +18,7 @@ public:
     bool On() const { return asBool(get(member("On")), member("On")); }
 };
 
+// The plot's options: the main switch of band filling.
 class Options : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::Options, name); }
 

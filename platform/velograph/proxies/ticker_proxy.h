@@ -5,6 +5,7 @@
 
 namespace velograph::proxies {
 
+// The plot's ticker, which raises Tick every Interval milliseconds while enabled.
 class Ticker : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::Ticker, name); }
 

@@ -15,6 +15,7 @@
 
 namespace velograph::proxies {
 
+// The plot itself, the root of the object model: its lists, axes, options and ticker.
 class Velograph : public Proxy {
     static consteval Member member(std::string_view name) { return dispatch::find(members::Velograph, name); }
 

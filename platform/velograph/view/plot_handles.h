@@ -1,9 +1,10 @@
 #pragma once
-// Handles to what a plot holds, for Qt programs: a curve, a limit, a marker.
-//
-// Ownership: the plot widget owns every handle it gives out. A handle stays valid, and keeps
-// speaking to the same curve, limit or marker, for as long as the widget lives (a plot never lets
-// go of what it holds); asking for the same thing again gives the same handle. Never delete one.
+/// @file
+/// Handles to what a plot holds, for Qt programs: a curve, a limit, a marker.
+///
+/// Ownership: the plot widget owns every handle it gives out. A handle stays valid, and keeps
+/// speaking to the same curve, limit or marker, for as long as the widget lives (a plot never lets
+/// go of what it holds); asking for the same thing again gives the same handle. Never delete one.
 
 #include "velograph/export.h"
 
@@ -27,101 +28,141 @@ namespace velograph::view {
 class PlotWidget;
 class LimitHandle;
 
-// How a curve or limit is drawn: what both share.
+/// How a curve or limit is drawn: what both share.
 class VELOGRAPH_EXPORT LineStyle {
 public:
-    // Line colour; a curve without one takes the next bright colour in turn, a limit its curve's
-    // (light grey for the plot's own). Alpha is ignored.
+    /// Line colour; a curve without one takes the next bright colour in turn, a limit its curve's
+    /// (light grey for the plot's own). Alpha is ignored.
+    /// @{
     void setColor(const QColor& color);
     QColor color() const;
-    // Drawing layer: higher levels over lower, equal levels in the order they were added; 0.
+    /// @}
+    /// Drawing layer: higher levels over lower, equal levels in the order they were added; 0.
+    /// @{
     void setLevel(int level);
     int level() const;
-    // Opacity of the fill, 0..255; 80 by default.
+    /// @}
+    /// Opacity of the fill, 0..255; 80 by default.
+    /// @{
     void setFillOpacity(int opacity);
     int fillOpacity() const;
-    // Number of points.
+    /// @}
+    /// Number of points.
     int pointCount() const;
 
 protected:
+    /// A style of `data`, drawn by `widget`; made by the handles only.
     LineStyle(PlotWidget& widget, model::CurveData& data) : widget_(widget), data_(data) {}
+    /// Not deleted through a LineStyle: the widget owns the handle.
     ~LineStyle() = default;
+    /// @{
+    /// Not copied: a handle is the one handle of what it speaks to.
     LineStyle(const LineStyle&) = delete;
     LineStyle& operator=(const LineStyle&) = delete;
+    /// @}
 
-    PlotWidget& widget_;
-    model::CurveData& data_;
+    PlotWidget& widget_;       ///< The widget that draws it.
+    model::CurveData& data_;   ///< Its points and style, in the plot.
 };
 
+/// A curve of the plot: its points, how they are drawn, its own limits.
 class VELOGRAPH_EXPORT CurveHandle final : public LineStyle {
 public:
+    /// The handle of `curve`; the widget makes it (PlotWidget::addCurve, PlotWidget::curve).
     CurveHandle(PlotWidget& widget, std::shared_ptr<model::Curve> curve);
+    /// The widget deletes it when it goes.
     ~CurveHandle();
 
-    // The name given when it was added.
+    /// The name given when it was added.
     QString name() const;
-    // How the points are drawn; Line by default.
+    /// How the points are drawn; Line by default.
+    /// @{
     void setMode(CurveMode mode);
     CurveMode mode() const;
-    // Fill between the curve and y = 0 (at fillOpacity); off by default.
+    /// @}
+    /// Fill between the curve and y = 0 (at fillOpacity); off by default.
+    /// @{
     void setFilled(bool on);
     bool filled() const;
-    // New points: x of point i is x0 + i·dx, or explicit x of the same size as y.
+    /// @}
+    /// New points: x of point i is x0 + i·dx, or explicit x of the same size as y.
+    /// @{
     void setData(double x0, double dx, Values y);
     void setData(Values x, Values y);
-    // Whether every point within an active limit's x range meets it (the curve's own limits and
-    // the plot's).
+    /// @}
+    /// Whether every point within an active limit's x range meets it (the curve's own limits and
+    /// the plot's).
     bool withinLimits() const;
-    // A limit of this curve alone, judged with the plot's; x must not decrease.
+    /// A limit of this curve alone, judged with the plot's; x must not decrease.
     LimitHandle* addLimit(const QString& name, Values x, Values y, LimitKind kind);
 
 private:
     std::shared_ptr<model::Curve> curve_;
 };
 
+/// A limit, of the plot or of one curve: a line that curves must stay on one side of.
 class VELOGRAPH_EXPORT LimitHandle final : public LineStyle {
 public:
+    /// The handle of `limit`; the widget makes it (PlotWidget::addLimit, CurveHandle::addLimit).
     LimitHandle(PlotWidget& widget, std::shared_ptr<model::Limit> limit);
+    /// The widget deletes it when it goes.
     ~LimitHandle();
 
+    /// The name given when it was added.
     QString name() const;
+    /// Which side is allowed, as given when it was added.
     LimitKind kind() const;
-    // Shade the forbidden side (above an upper limit, below a lower one) to the plot's edge, in
-    // the limit's colour at fillOpacity; off by default.
+    /// Shade the forbidden side (above an upper limit, below a lower one) to the plot's edge, in
+    /// the limit's colour at fillOpacity; off by default.
+    /// @{
     void setFilled(bool on);
     bool filled() const;
-    // Its name drawn at its right end; on by default.
+    /// @}
+    /// Its name drawn at its right end; on by default.
+    /// @{
     void setNameShown(bool on);
     bool nameShown() const;
-    // New points, x not decreasing (equal x makes a vertical edge), y finite.
+    /// @}
+    /// New points, x not decreasing (equal x makes a vertical edge), y finite.
     void setData(Values x, Values y);
-    // Vertical offset, data units of Y, added to every point; 0 by default.
+    /// Vertical offset, data units of Y, added to every point; 0 by default.
     double offset() const;
 
 private:
     std::shared_ptr<model::Limit> limit_;
 };
 
+/// A marker of the plot: a symbol at a point, with an optional arrow.
 class VELOGRAPH_EXPORT MarkerHandle final {
 public:
+    /// The handle of `marker`; the widget makes it (PlotWidget::addMarker, PlotWidget::marker).
     MarkerHandle(PlotWidget& widget, std::shared_ptr<model::Marker> marker);
+    /// The widget deletes it when it goes.
     ~MarkerHandle();
+    /// @{
+    /// Not copied: a handle is the one handle of what it speaks to.
     MarkerHandle(const MarkerHandle&) = delete;
     MarkerHandle& operator=(const MarkerHandle&) = delete;
+    /// @}
 
-    // Where it is, data units.
+    /// Where it is, data units.
+    /// @{
     void setPosition(double x, double y);
     double x() const;
     double y() const;
-    // Colour of the marker and its arrow, as given when it was added.
+    /// @}
+    /// Colour of the marker and its arrow, as given when it was added.
     QColor color() const;
+    /// How it is drawn, as given when it was added.
     MarkerStyle style() const;
-    // The arrow from it: length in data units of X (0, the default, draws none), angle in radians
-    // in data space from +X towards +Y (0 by default), where its head is (Out by default).
+    /// The arrow from it: length in data units of X (0, the default, draws none), angle in radians
+    /// in data space from +X towards +Y (0 by default), where its head is (Out by default).
+    /// @{
     void setArrow(double length, double angle, ArrowDirection direction = ArrowDirection::Out);
     double arrowLength() const;
     double arrowAngle() const;
     ArrowDirection arrowDirection() const;
+    /// @}
 
 private:
     PlotWidget& widget_;

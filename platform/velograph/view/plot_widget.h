@@ -1,14 +1,15 @@
 #pragma once
-// The Velograph control as a widget: it owns a plot (shared with whoever holds its object
-// model), paints it, turns the user's mouse and keys into the control's events and offers the
-// control's own commands (zoom, pan, measure, context menu).
-//
-// A host makes it with the window's stored settings, hands root() to the program, sets the
-// event sink, and turns events on once the window's Load handler has returned.
-//
-// A Qt program speaks to it through its Qt face instead: properties, signals and handles
-// (addCurve, addLimit, addMarker), which work on the same plot and raise their signals whether or
-// not the object model's events are on. Changes made through either face show in the other.
+/// @file
+/// The Velograph control as a widget: it owns a plot (shared with whoever holds its object
+/// model), paints it, turns the user's mouse and keys into the control's events and offers the
+/// control's own commands (zoom, pan, measure, context menu).
+///
+/// A host makes it with the window's stored settings, hands root() to the program, sets the
+/// event sink, and turns events on once the window's Load handler has returned.
+///
+/// A Qt program speaks to it through its Qt face instead: properties, signals and handles
+/// (addCurve, addLimit, addMarker), which work on the same plot and raise their signals whether or
+/// not the object model's events are on. Changes made through either face show in the other.
 
 #include "velograph/export.h"
 
@@ -37,9 +38,11 @@ class QMenu;
 
 namespace velograph::view {
 
+/// The plot control as a Qt widget: properties, signals, and handles to what it holds.
 class VELOGRAPH_EXPORT PlotWidget : public QWidget {
     Q_OBJECT
-    // The texts around the plot area; empty (not drawn) by default.
+    /// The texts around the plot area; empty (not drawn) by default.
+    /// @{
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(QString xTitle READ xTitle WRITE setXTitle NOTIFY xTitleChanged)
     Q_PROPERTY(QString yTitle READ yTitle WRITE setYTitle NOTIFY yTitleChanged)
@@ -47,24 +50,30 @@ class VELOGRAPH_EXPORT PlotWidget : public QWidget {
     Q_PROPERTY(QString xUnit READ xUnit WRITE setXUnit NOTIFY xUnitChanged)
     Q_PROPERTY(QString yUnit READ yUnit WRITE setYUnit NOTIFY yUnitChanged)
     Q_PROPERTY(QString y1Unit READ y1Unit WRITE setY1Unit NOTIFY y1UnitChanged)
-    // Each axis's range as the program sets it, data units; 0..1 by default. The user's zoom and
-    // pan show another range for a while (viewChanged) without changing these.
+    /// @}
+    /// Each axis's range as the program sets it, data units; 0..1 by default. The user's zoom and
+    /// pan show another range for a while (viewChanged) without changing these.
+    /// @{
     Q_PROPERTY(double xMinimum READ xMinimum WRITE setXMinimum NOTIFY xRangeChanged)
     Q_PROPERTY(double xMaximum READ xMaximum WRITE setXMaximum NOTIFY xRangeChanged)
     Q_PROPERTY(double yMinimum READ yMinimum WRITE setYMinimum NOTIFY yRangeChanged)
     Q_PROPERTY(double yMaximum READ yMaximum WRITE setYMaximum NOTIFY yRangeChanged)
     Q_PROPERTY(double y1Minimum READ y1Minimum WRITE setY1Minimum NOTIFY y1RangeChanged)
     Q_PROPERTY(double y1Maximum READ y1Maximum WRITE setY1Maximum NOTIFY y1RangeChanged)
-    // Grid lines of the X and Y axes; Major by default.
+    /// @}
+    /// Grid lines of the X and Y axes; Major by default.
+    /// @{
     Q_PROPERTY(velograph::view::GridLines xGrid READ xGrid WRITE setXGrid NOTIFY gridChanged)
     Q_PROPERTY(velograph::view::GridLines yGrid READ yGrid WRITE setYGrid NOTIFY gridChanged)
-    // One data unit the same length on both axes while pictures are shown; off by default.
+    /// @}
+    /// One data unit the same length on both axes while pictures are shown; off by default.
     Q_PROPERTY(bool bitmapMode READ bitmapMode WRITE setBitmapMode NOTIFY bitmapModeChanged)
-    // Tolerance bands (an upper and a lower limit) filled with bandFillColor; off by default.
+    /// Tolerance bands (an upper and a lower limit) filled with bandFillColor; off by default.
     Q_PROPERTY(bool bandFilled READ bandFilled WRITE setBandFilled NOTIFY bandFilledChanged)
-    // Smooth edges for curves, limits and bands; on by default.
+    /// Smooth edges for curves, limits and bands; on by default.
     Q_PROPERTY(bool antialiased READ antialiased WRITE setAntialiased NOTIFY antialiasedChanged)
-    // The plot's colours (see ColorRole for each one's default); alpha is ignored.
+    /// The plot's colours (see ColorRole for each one's default); alpha is ignored.
+    /// @{
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor plotAreaColor READ plotAreaColor WRITE setPlotAreaColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor axesColor READ axesColor WRITE setAxesColor NOTIFY colorsChanged)
@@ -73,92 +82,117 @@ class VELOGRAPH_EXPORT PlotWidget : public QWidget {
     Q_PROPERTY(QColor bandFillColor READ bandFillColor WRITE setBandFillColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor measureColor READ measureColor WRITE setMeasureColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor outsideColor READ outsideColor WRITE setOutsideColor NOTIFY colorsChanged)
+    /// @}
 
 public:
-    // A plot with the model's defaults.
+    /// A plot with the model's defaults.
     explicit PlotWidget(QWidget* parent = nullptr);
-    // A plot with the settings stored for it, applied before anything else sees it.
+    /// A plot with the settings stored for it, applied before anything else sees it.
     explicit PlotWidget(const model::PlotSettings& settings, QWidget* parent = nullptr);
     ~PlotWidget() override;
 
-    // Properties.
-    // The plot; shared with the object model, which keeps it alive while programs hold objects.
+    /// Properties.
+    /// The plot; shared with the object model, which keeps it alive while programs hold objects.
     const std::shared_ptr<model::Plot>& plot() const { return plot_; }
-    // The control's object model: the object programs reach by member number.
+    /// The control's object model: the object programs reach by member number.
     const ObjectRef& root() const { return root_; }
-    // Where the control's events go; none by default. Not owned; must outlive the widget or be
-    // reset to null first.
+    /// Where the control's events go; none by default. Not owned; must outlive the widget or be
+    /// reset to null first.
+    /// @{
     void setEventSink(EventSink* sink) { sink_ = sink; }
     EventSink* eventSink() const { return sink_; }
-    // Whether the control raises events (pointer, distance text, setting changed, tick); off
-    // until the host turns it on after the window's Load handler.
+    /// @}
+    /// Whether the control raises events (pointer, distance text, setting changed, tick); off
+    /// until the host turns it on after the window's Load handler.
+    /// @{
     void setEventsEnabled(bool on);
     bool eventsEnabled() const { return eventsEnabled_; }
-    // Whether the ticker's timer runs: while events are on and the plot's ticker is enabled.
+    /// @}
+    /// Whether the ticker's timer runs: while events are on and the plot's ticker is enabled.
     bool tickerRunning() const { return ticker_.isActive(); }
-    // The timer's period in milliseconds while it runs, 0 while it does not.
+    /// The timer's period in milliseconds while it runs, 0 while it does not.
     int tickerInterval() const { return ticker_.isActive() ? ticker_.interval() : 0; }
-    // The measuring line as shown now (data units and readout).
+    /// The measuring line as shown now (data units and readout).
     const Measurement& measurement() const { return measurement_; }
 
-    // Operations: the user's commands, also reachable from the context menu and keys.
+    /// Operations: the user's commands, also reachable from the context menu and keys.
     void resetView();
-    // Switches the bitmap mode as the user does, raising SettingChanged(10).
+    /// Switches the bitmap mode as the user does, raising SettingChanged(10).
     void toggleBitmapModeByUser();
-    // The control as it looks now, at `pixelRatio` device pixels per logical pixel.
+    /// The control as it looks now, at `pixelRatio` device pixels per logical pixel.
     QImage renderImage(double pixelRatio = 1.0);
-    // Every curve's points as tab-separated text: a header of names, then x and y per point; at
-    // most DataCopy::MaxPoints points in all.
+    /// Every curve's points as tab-separated text: a header of names, then x and y per point; at
+    /// most DataCopy::MaxPoints points in all.
     QString dataText() const;
-    // Copy image (PNG) and copy data to the clipboard.
+    /// Copy image (PNG) and copy data (dataText) to the clipboard.
+    /// @{
     void copyImage();
     void copyData();
-    // The context menu as the user sees it at a right click.
+    /// @}
+    /// The context menu as the user sees it at a right click.
     QMenu* contextMenu();
-    // Starts measuring with the keys, both ends at the plot's centre (as key M does).
+    /// Starts measuring with the keys, both ends at the plot's centre (as key M does).
     void beginKeyboardMeasure();
-    // Runs one of the control's own commands (`name` as the user knows it). Nothing it throws
-    // escapes: a failure is shown in a message box, and the program goes on.
+    /// Runs one of the control's own commands (`name` as the user knows it). Nothing it throws
+    /// escapes: a failure is shown in a message box, and the program goes on.
     void runCommand(const QString& name, const std::function<void()>& command);
 
-    // The Qt face (plot_api.cpp). Data is copied; a call with data it refuses (a limit whose x
-    // falls, x and y of different sizes, a non-finite x0) throws velograph::model::ModelError
-    // naming the fault and changes nothing. The widget owns every handle (see plot_handles.h).
-    // A curve with x of point i = x0 + i·dx (0 + i·1 when not given), or with explicit x of the
-    // same size as y.
+    /// The Qt face (plot_api.cpp). Data is copied; a call with data it refuses (a limit whose x
+    /// falls, x and y of different sizes, a non-finite x0) throws velograph::model::ModelError
+    /// naming the fault and changes nothing. The widget owns every handle (see plot_handles.h).
+    /// A curve with x of point i = x0 + i·dx (0 + i·1 when not given), or with explicit x of the
+    /// same size as y.
+    /// @{
     CurveHandle* addCurve(const QString& name, Values y);
     CurveHandle* addCurve(const QString& name, double x0, double dx, Values y);
     CurveHandle* addCurve(const QString& name, Values x, Values y);
-    // A limit of the plot, judging every curve, drawn and active.
+    /// @}
+    /// A limit of the plot, judging every curve, drawn and active; x must not decrease.
     LimitHandle* addLimit(const QString& name, Values x, Values y, LimitKind kind);
+    /// A marker at (x, y), data units, without an arrow.
     MarkerHandle* addMarker(double x, double y, const QColor& color, MarkerStyle style);
-    // What the plot holds, in the order added through either face; null when out of range.
+    /// What the plot holds, in the order added through either face; null when out of range.
+    /// @{
     int curveCount() const;
     CurveHandle* curve(int index);
     int limitCount() const;
     LimitHandle* limit(int index);
     int markerCount() const;
     MarkerHandle* marker(int index);
-    // Fits X and Y to everything in the plot, Y with 5% room; ends the user's zoom.
+    /// @}
+    /// Fits X and Y to everything in the plot, Y with 5% room; ends the user's zoom.
     void rescale();
-    // An axis's range, data units (finite).
+    /// An axis's range, data units (finite); 0..1 by default.
+    /// @{
     void setRange(Axis axis, double minimum, double maximum);
     double minimum(Axis axis) const;
     double maximum(Axis axis) const;
+    /// @}
+    /// An axis's grid lines; Major by default.
+    /// @{
     void setGrid(Axis axis, GridLines grid);
     GridLines grid(Axis axis) const;
+    /// @}
+    /// One of the plot's texts; empty (not drawn) by default.
+    /// @{
     void setText(TextRole role, const QString& text);
     QString text(TextRole role) const;
+    /// @}
+    /// One of the plot's colours (see ColorRole for the defaults); alpha is ignored.
     void setColor(ColorRole role, const QColor& color);
-    // The colour as drawn now (a desktop colour resolved from the widget's palette).
+    /// The colour as drawn now (a desktop colour resolved from the widget's palette).
     QColor color(ColorRole role) const;
-    // The tick() signal every `ms` milliseconds (1..32767) while ticking is on; 1000 and off by
-    // default.
+    /// The tick() signal every `ms` milliseconds (1..32767) while ticking is on; 1000 and off by
+    /// default.
+    /// @{
     void setTickInterval(int ms);
     int tickInterval() const;
     void setTicking(bool on);
     bool ticking() const;
+    /// @}
 
+    /// The text properties' accessors: setText and text of the matching TextRole.
+    /// @{
     QString title() const { return text(TextRole::Title); }
     void setTitle(const QString& t) { setText(TextRole::Title, t); }
     QString xTitle() const { return text(TextRole::XTitle); }
@@ -173,6 +207,9 @@ public:
     void setYUnit(const QString& t) { setText(TextRole::YUnit, t); }
     QString y1Unit() const { return text(TextRole::Y1Unit); }
     void setY1Unit(const QString& t) { setText(TextRole::Y1Unit, t); }
+    /// @}
+    /// The range properties' accessors: setRange, minimum and maximum of the matching Axis.
+    /// @{
     double xMinimum() const { return minimum(Axis::X); }
     void setXMinimum(double v) { setRange(Axis::X, v, maximum(Axis::X)); }
     double xMaximum() const { return maximum(Axis::X); }
@@ -185,16 +222,31 @@ public:
     void setY1Minimum(double v) { setRange(Axis::Y1, v, maximum(Axis::Y1)); }
     double y1Maximum() const { return maximum(Axis::Y1); }
     void setY1Maximum(double v) { setRange(Axis::Y1, minimum(Axis::Y1), v); }
+    /// @}
+    /// The grid properties' accessors: setGrid and grid of the matching Axis.
+    /// @{
     GridLines xGrid() const { return grid(Axis::X); }
     void setXGrid(GridLines g) { setGrid(Axis::X, g); }
     GridLines yGrid() const { return grid(Axis::Y); }
     void setYGrid(GridLines g) { setGrid(Axis::Y, g); }
+    /// @}
+    /// The bitmapMode property's accessors.
+    /// @{
     bool bitmapMode() const;
     void setBitmapMode(bool on);
+    /// @}
+    /// The bandFilled property's accessors.
+    /// @{
     bool bandFilled() const;
     void setBandFilled(bool on);
+    /// @}
+    /// The antialiased property's accessors.
+    /// @{
     bool antialiased() const;
     void setAntialiased(bool on);
+    /// @}
+    /// The colour properties' accessors: setColor and color of the matching ColorRole.
+    /// @{
     QColor backgroundColor() const { return color(ColorRole::Background); }
     void setBackgroundColor(const QColor& c) { setColor(ColorRole::Background, c); }
     QColor plotAreaColor() const { return color(ColorRole::PlotArea); }
@@ -211,22 +263,27 @@ public:
     void setMeasureColor(const QColor& c) { setColor(ColorRole::Measure, c); }
     QColor outsideColor() const { return color(ColorRole::Outside); }
     void setOutsideColor(const QColor& c) { setColor(ColorRole::Outside, c); }
+    /// @}
 
 signals:
     // What the user does, raised whether or not the object model's events are on.
-    // The pointer moved: where, in the control's logical pixels and in data units of X and Y.
+    /// The pointer moved: where, in the control's logical pixels and in data units of X and Y.
     void pointerMoved(QPointF pixel, QPointF value);
-    // The measuring line, ends in data units, and their distance in data units.
+    /// The measuring line moved, or the user let go of it (finished): its ends and their
+    /// distance, data units.
+    /// @{
     void measureChanged(QPointF from, QPointF to, double distance);
     void measureFinished(QPointF from, QPointF to, double distance);
-    // The user zoomed, panned or reset the view: the X and Y ranges shown now.
+    /// @}
+    /// The user zoomed, panned or reset the view: the X and Y ranges shown now.
     void viewChanged(double xMinimum, double xMaximum, double yMinimum, double yMaximum);
-    // The user switched the bitmap mode (key B or the context menu).
+    /// The user switched the bitmap mode (key B or the context menu).
     void bitmapModeChangedByUser(bool on);
-    // Every tickInterval while ticking is on and something is connected here or events are on.
+    /// Every tickInterval while ticking is on and something is connected here or events are on.
     void tick();
 
-    // A property changed, through either face or by the user; once per change.
+    /// A property changed, through either face or by the user; once per change.
+    /// @{
     void titleChanged(const QString& text);
     void xTitleChanged(const QString& text);
     void yTitleChanged(const QString& text);
@@ -242,8 +299,12 @@ signals:
     void bandFilledChanged(bool on);
     void antialiasedChanged(bool on);
     void colorsChanged();
+    /// @}
 
 protected:
+    /// Qt's event handlers: painting, the user's mouse and keys, and the count of connections to
+    /// tick() (a tick runs only while someone listens).
+    /// @{
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -256,6 +317,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void connectNotify(const QMetaMethod& signal) override;
     void disconnectNotify(const QMetaMethod& signal) override;
+    /// @}
 
 private:
     struct QtFace;
