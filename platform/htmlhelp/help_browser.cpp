@@ -1,5 +1,6 @@
 #include "help_browser.h"
 
+#include "image_handler.h"
 #include "page_height.h"
 
 #include <QByteArray>
@@ -32,6 +33,7 @@ QUrl chmUrl(const std::string& containerPath)
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
 {
+    ImageHandler::install(*document());
     // Links are followed here, so that one leading out of the container leaves the page as it is
     // instead of showing an empty one.
     setOpenLinks(false);
@@ -45,6 +47,7 @@ void HelpBrowser::setHelpFile(std::shared_ptr<const HelpFile> file)
 {
     file_ = std::move(file);
     pictures_.clear();
+    kinds_.clear();
     clearHistory();
 }
 
@@ -55,7 +58,7 @@ void HelpBrowser::showPage(const QUrl& url)
 
 std::optional<std::vector<std::uint8_t>> HelpBrowser::read(const QUrl& name) const
 {
-    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    const QUrl url = resolved(name);
     if (!file_ || url.scheme() != QLatin1String(kChmScheme))
         return std::nullopt;
     return file_->archive().read(containerPath(url.path().toStdString()));
@@ -64,6 +67,7 @@ std::optional<std::vector<std::uint8_t>> HelpBrowser::read(const QUrl& name) con
 QString HelpBrowser::page(const QUrl& name)
 {
     pictures_.beginPage();
+    kinds_.clear();
     const auto bytes = read(name);
     if (!bytes)
         return {};
@@ -102,12 +106,21 @@ QPixmap HelpBrowser::picture(const QUrl& url)
     return pictures_.picture(containerPath(url.path().toStdString()), [&] { return read(url); });
 }
 
+bool HelpBrowser::askedAsAnotherKind(int type, const QUrl& url)
+{
+    return kinds_.emplace(url, type).first->second != type;
+}
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
     switch (type) {
     case QTextDocument::ImageResource:
-        return picture(name.isRelative() ? source().resolved(name) : name);
+        if (askedAsAnotherKind(type, resolved(name)))
+            return PictureCache::placeholder();
+        return picture(resolved(name));
     case QTextDocument::StyleSheetResource: {
+        if (askedAsAnotherKind(type, resolved(name)))
+            return QString::fromLatin1(kNoStyleSheet);
         const auto bytes = read(name);
         if (!bytes || bytes->empty())
             return QString::fromLatin1(kNoStyleSheet);

@@ -181,5 +181,36 @@ TEST(PictureCache, TheDocumentKeepsNoPicturesOfEarlierPages)
     EXPECT_EQ(browser.pictures().pagePixels(), 800);
 }
 
+// Qt keeps one resource per URL, whatever kind it was asked for as; the answer to a second kind
+// must not be read from the answer to the first.
+TEST(HelpBrowser, AURLIsTheKindItWasFirstAskedForOnAPageAndNothingAsTheOther)
+{
+    tools::ChmContents contents;
+    contents.title = "Kinds";
+    const std::string page = "<html><body>x</body></html>";
+    const std::string sheet = "h1 { color: red; }";
+    contents.files = {{"a.htm", {page.begin(), page.end()}}, {"b.htm", {page.begin(), page.end()}},
+                      {"s.css", {sheet.begin(), sheet.end()}}, {"i.png", png(10, 10)}};
+    HelpBrowser browser;
+    browser.setHelpFile(std::make_shared<const HelpFile>(HelpFile::fromArchive(ChmArchive::fromBytes(tools::writeChm(contents)))));
+    auto styleSheet = [&](const char* name) {
+        return browser.loadResource(QTextDocument::StyleSheetResource, QUrl(QString::fromLatin1(name))).toString();
+    };
+    auto picture = [&](const char* name) {
+        return browser.loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(name))).value<QPixmap>().size();
+    };
+    browser.showPage(chmUrl("/a.htm"));
+    EXPECT_EQ(styleSheet("s.css"), QString::fromStdString(sheet));
+    EXPECT_EQ(picture("i.png"), QSize(10, 10));
+    EXPECT_EQ(picture("s.css"), QSize(1, 1));
+    EXPECT_FALSE(styleSheet("i.png").contains(QLatin1String("PNG"))) << "a picture's bytes given as a style sheet";
+    EXPECT_EQ(picture("i.png"), QSize(10, 10)) << "the first kind keeps its answer";
+
+    // Another page starts afresh.
+    browser.showPage(chmUrl("/b.htm"));
+    EXPECT_TRUE(styleSheet("i.png").contains(QLatin1String("PNG")));
+    EXPECT_EQ(picture("i.png"), QSize(1, 1));
+}
+
 } // namespace
 } // namespace htmlhelp
