@@ -11,11 +11,12 @@ namespace htmlhelp {
 
 namespace {
 
-// Shown in place of a page that Qt could not lay out in reasonable time and stack.
+// Shown in place of a page that Qt could not lay out in reasonable time, memory and stack.
 const char* const kPageTooDeep =
     "<html><head><title>Page cannot be shown</title></head><body>"
     "<h1>This page cannot be shown</h1>"
-    "<p>It is nested more deeply, or laid out larger, than the help viewer can show.</p>"
+    "<p>It is nested more deeply, holds more elements, or is laid out larger than the help viewer "
+    "can show.</p>"
     "</body></html>";
 
 // A style sheet that is not in the file: not empty, so that Qt does not go looking for it.

@@ -21,6 +21,7 @@ enum class Kind {
     DataCell,   // td: may bring its own table and row
     HeaderCell, // th
     Paragraph,
+    List, // ul, ol
     ListItem,
     DefinitionList,
     DefinitionPart, // dt, dd
@@ -39,7 +40,7 @@ Kind kindOf(const QString& name)
         {"table", Kind::Table}, {"thead", Kind::Section}, {"tbody", Kind::Section},
         {"tfoot", Kind::Section}, {"caption", Kind::Caption}, {"tr", Kind::Row},
         {"td", Kind::DataCell}, {"th", Kind::HeaderCell}, {"p", Kind::Paragraph},
-        {"li", Kind::ListItem}, {"dl", Kind::DefinitionList}, {"dt", Kind::DefinitionPart},
+        {"ul", Kind::List}, {"ol", Kind::List}, {"li", Kind::ListItem}, {"dl", Kind::DefinitionList}, {"dt", Kind::DefinitionPart},
         {"dd", Kind::DefinitionPart}, {"head", Kind::Head}, {"body", Kind::Body},
     };
     for (const Entry& e : kinds)
@@ -82,6 +83,7 @@ struct Open {
     int elements; // how many levels this entry stands for
     int tables;
     Grid grid;    // of a table
+    std::int64_t items = 0; // of a list
 };
 
 // A span as the parser would take it, or more: leading digits, at least 1, at most a bound
@@ -234,13 +236,15 @@ private:
 
     void push(Kind kind, QString name, int elements, int tables)
     {
-        stack_.push_back({kind, std::move(name), elements, tables, {}});
+        stack_.push_back({kind, std::move(name), elements, tables, {}, 0});
         elements_ += elements;
         tables_ += tables;
         deepest_.elements = std::max(deepest_.elements, elements_);
         deepest_.tables = std::max(deepest_.tables, tables_);
         if (kind == Kind::Row || kind == Kind::DataCell || kind == Kind::HeaderCell)
             addToGrid(kind);
+        if (kind == Kind::ListItem)
+            addToList();
     }
 
     void pop()
@@ -273,14 +277,25 @@ private:
         deepest_.tableCells = std::max(deepest_.tableCells, cells);
     }
 
+    // An item of the innermost list; an item outside any list makes no list of its own in Qt.
+    void addToList()
+    {
+        const auto list = std::find_if(stack_.rbegin(), stack_.rend(), [](const Open& o) { return o.kind == Kind::List; });
+        if (list != stack_.rend())
+            deepest_.listItemSteps += list->items++;
+    }
+
     void open(const Word& name, bool selfClosed)
     {
         // A nameless tag makes a node that the parser treats as text: it is never a parent.
         if (name.text.isEmpty())
             return;
+        ++deepest_.allElements;
         if (name.opaque) {
-            // Perhaps a cell that brings a table and a row with it, and perhaps left open.
+            // Perhaps a cell that brings a table and a row with it, and perhaps left open; perhaps
+            // an item of the list it is in.
             push(Kind::Opaque, QString(), 3, 1);
+            addToList();
             return;
         }
         QString lower = name.text.toLower();
@@ -299,6 +314,8 @@ private:
             push(kind, std::move(lower), 1, kind == Kind::Table ? 1 : 0);
         else if (kind == Kind::DataCell || kind == Kind::HeaderCell)
             addToGrid(kind); // a self-closed cell is still a cell
+        else if (kind == Kind::ListItem)
+            addToList();
     }
 
     void close(const Word& name)

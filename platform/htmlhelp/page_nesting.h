@@ -10,21 +10,30 @@ namespace htmlhelp {
 // its time with every nested table and overflows the stack near 3,000 levels; its HTML parser
 // is quadratic in the depth of other elements. Help pages nest far less than these bounds.
 // Qt's table layout also costs time in proportion to the cells of its grid, which spans can
-// make far larger than the cells written: that grid is bounded too.
+// make far larger than the cells written: that grid is bounded too. Every element costs Qt's
+// parser and document a kilobyte and some ten microseconds (a styled link 20), so the elements
+// of a page, empty ones too, are bounded together. And Qt's importer goes over a list's items
+// again for each item it adds, so that a list costs the square of its length (10,000 items:
+// 3 s): each item counts the items before it in its list.
 struct NestingLimits {
     int elements = 64;
     int tables = 6;
     std::int64_t tableCells = 5000;
+    std::int64_t allElements = 50000;
+    std::int64_t listItemSteps = 4'500'000; // one list of 3,000 items, or 100 of 300
 };
 
 struct PageNesting {
     int elements = 0; // the deepest chain of elements, inserted ones included
     int tables = 0;   // the most tables inside one another
     std::int64_t tableCells = 0; // rows times columns of every table, together
+    std::int64_t allElements = 0; // every element of the page, nested or not
+    std::int64_t listItemSteps = 0; // for every list item, the items before it in its list
 
     bool within(const NestingLimits& limits) const
     {
-        return elements <= limits.elements && tables <= limits.tables && tableCells <= limits.tableCells;
+        return elements <= limits.elements && tables <= limits.tables && tableCells <= limits.tableCells &&
+               allElements <= limits.allElements && listItemSteps <= limits.listItemSteps;
     }
 };
 

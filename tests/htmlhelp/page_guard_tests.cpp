@@ -79,6 +79,31 @@ TEST(PageNesting, StopsJustPastALimit)
     const PageNesting tables = measureNesting(repeat("<table><tr><td>", 3000), limits);
     EXPECT_EQ(tables.tables, limits.tables + 1);
     EXPECT_TRUE(measureNesting(repeat("<table><tr><td>", 6) + repeat("<div>", 40), limits).within(limits));
+    // Elements side by side count together, empty and self-closed ones too.
+    const PageNesting empty = measureNesting(repeat("<b></b>", 200000), limits);
+    EXPECT_EQ(empty.allElements, limits.allElements + 1);
+    EXPECT_FALSE(empty.within(limits));
+    EXPECT_FALSE(measureNesting(repeat("<br>", 30000) + repeat("<img src=x/>", 30000), limits).within(limits));
+    EXPECT_TRUE(measureNesting(repeat("<a href=\"p.htm\">x</a>", 50000), limits).within(limits));
+}
+
+TEST(PageNesting, ListItemsCountTheItemsBeforeThemInTheirList)
+{
+    const std::pair<QString, std::int64_t> cases[] = {
+        {QStringLiteral("<ul><li>a<li>b<li>c<li>d</ul>"), 0 + 1 + 2 + 3},
+        {QStringLiteral("<ul><li>a<li>b</ul><ol><li>c<li>d</ol>"), 1 + 1},
+        {QStringLiteral("<ul><li>a<ul><li>b<li>c</ul><li>d</ul>"), 1 + 1},
+        {QStringLiteral("<li>a<li>b<li>c"), 0},
+        {QStringLiteral("<ol><li/><li/><&#108;i><li>"), 0 + 1 + 2 + 3},
+    };
+    for (const auto& [html, steps] : cases) {
+        SCOPED_TRACE(html.toStdString());
+        EXPECT_EQ(measureNesting(html).listItemSteps, steps);
+    }
+    const NestingLimits limits;
+    EXPECT_FALSE(measureNesting(QStringLiteral("<ul>") + repeat("<li>x", 3001), limits).within(limits));
+    const QString hundredLists = (QStringLiteral("<ul>") + repeat("<li>x", 300) + QStringLiteral("</ul>")).repeated(100);
+    EXPECT_TRUE(measureNesting(hundredLists, limits).within(limits));
 }
 
 TEST(PageNesting, EveryPageOfTheBuiltHelpFileHasRoomToSpare)
@@ -98,6 +123,8 @@ TEST(PageNesting, EveryPageOfTheBuiltHelpFileHasRoomToSpare)
         EXPECT_LE(n.elements, limits.elements / 4);
         EXPECT_LE(n.tables, limits.tables / 3);
         EXPECT_LE(n.tableCells, limits.tableCells / 10);
+        EXPECT_LE(n.allElements, limits.allElements / 50);
+        EXPECT_LE(n.listItemSteps, limits.listItemSteps / 100);
         QTextDocument parsed;
         // Style sheets and pictures play no part here; the parser must not look on the disk.
         parsed.setResourceProvider([](const QUrl&) { return QVariant(QStringLiteral(" ")); });

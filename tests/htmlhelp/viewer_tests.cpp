@@ -390,6 +390,9 @@ TEST(HelpViewer, PagesQtCannotLayOutShowAShortPageInstead)
         {"colspan of 10,000,000 in 40 rows", "<table>" + repeat("<tr><td colspan=10000000>x", 40) + "</table>"},
         {"100 pictures 100,000 pixels tall", repeat("<img src=\"none.png\" height=100000>", 100)},
         {"400 paragraphs with margins of 100,000 pixels", repeat("<p style=\"margin-top: 100000px\">x</p>", 400)},
+        {"200,000 empty elements", repeat("<b></b>", 200000)},
+        {"60,000 empty links", repeat("<a href=\"p0.htm#x\"></a>", 60000)},
+        {"one list of 5,000 items", "<ul>" + repeat("<li>x", 5000) + "</ul>"},
         {"6 nested tables and 40 div", repeat("<table><tr><td>", 6) + repeat("<div>", 40) + "fits"},
     };
     std::vector<std::string> pages;
