@@ -7,6 +7,7 @@
 #include "page_height.h"
 #include "page_nesting.h"
 #include "picture_cache.h"
+#include "repeated_scan_jpeg.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -177,6 +178,16 @@ TEST(PictureCache, KeepsThePixelsOfAPageAndOfTheCacheWithinTheirLimits)
     const std::vector<std::uint8_t> text{'<', 'h', 't', 'm', 'l', '>'};
     EXPECT_EQ(cache.picture("/page.htm", reader(text)).size(), placeholder);
     EXPECT_EQ(cache.picture("/gone.png", [] { return std::optional<std::vector<std::uint8_t>>(); }).size(), placeholder);
+}
+
+TEST(PictureCache, AJpegOfTooManyScansIsRefusedBeforeItIsDecoded)
+{
+    PictureCache cache;
+    auto reader = [](std::vector<std::uint8_t> bytes) {
+        return [bytes] { return std::optional<std::vector<std::uint8_t>>(bytes); };
+    };
+    EXPECT_EQ(cache.picture("/few.jpg", reader(tools::jpegWithRepeatedScan(64, 48, 20))).size(), QSize(64, 48));
+    EXPECT_EQ(cache.picture("/many.jpg", reader(tools::jpegWithRepeatedScan(64, 48, 2000))).size(), QSize(1, 1));
 }
 
 // Pages of a small file shown in a browser of this process, so that the budget can be read.
