@@ -69,6 +69,10 @@ QString HelpBrowser::page(const QUrl& name)
 {
     pictures_.beginPage();
     kinds_.clear();
+    page_ = {};
+    styleBytes_ = 0;
+    styleSheets_ = 0;
+    styleSheetGiven_.clear();
     const auto bytes = read(name);
     if (!bytes)
         return {};
@@ -78,7 +82,8 @@ QString HelpBrowser::page(const QUrl& name)
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);
     QString text = decoder(html);
-    if (!measureNesting(text, nesting_).within(nesting_) || !fitsLayout(text, name))
+    page_ = measureNesting(text, nesting_);
+    if (!page_.within(nesting_) || !fitsLayout(text, name))
         return QString::fromLatin1(kPageTooDeep);
     // A page that starts with "<qt type=detail>" would be shown by QTextBrowser as a What's This
     // popup, whose document reads local files itself; a leading space keeps it a page.
@@ -107,6 +112,21 @@ QPixmap HelpBrowser::picture(const QUrl& url)
     return pictures_.picture(containerPath(url.path().toStdString()), [&] { return read(url); });
 }
 
+bool HelpBrowser::styleSheetFits(const QUrl& url, const QString& css)
+{
+    if (const auto given = styleSheetGiven_.find(url); given != styleSheetGiven_.end())
+        return given->second;
+    const int sheets = page_.styleSheets + styleSheets_ + countImports(css);
+    const std::int64_t bytes = page_.styleBytes + styleBytes_ + css.size();
+    const bool fits = page_.styleFits(sheets, bytes, nesting_);
+    if (fits) {
+        styleSheets_ = sheets - page_.styleSheets;
+        styleBytes_ = bytes - page_.styleBytes;
+    }
+    styleSheetGiven_.emplace(url, fits);
+    return fits;
+}
+
 bool HelpBrowser::askedAsAnotherKind(int type, const QUrl& url)
 {
     return kinds_.emplace(url, type).first->second != type;
@@ -125,7 +145,10 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
         const auto bytes = read(name);
         if (!bytes || bytes->empty())
             return QString::fromLatin1(kNoStyleSheet);
-        return QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+        QString css = QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+        if (!styleSheetFits(resolved(name), css))
+            return QString::fromLatin1(kNoStyleSheet);
+        return css;
     }
     case QTextDocument::HtmlResource:
     case QTextDocument::MarkdownResource:

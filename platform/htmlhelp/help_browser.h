@@ -25,8 +25,8 @@ QUrl chmUrl(const std::string& containerPath);
 // reads a local file itself when the answer is empty; pictures are drawn by the viewer's own
 // handler, which never reads a file either. A URL that a page asks for as a picture and as a
 // style sheet is the kind it was asked for first, and nothing as the other. Pages nested too
-// deeply or too large for Qt to lay out, and pictures past the pixel budget, are replaced
-// before Qt sees them.
+// deeply or too large for Qt to lay out, pictures past the pixel budget and style sheets past
+// the page's style budget are replaced before Qt sees them.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -44,6 +44,7 @@ private:
     QUrl resolved(const QUrl& name) const { return name.isRelative() ? source().resolved(name) : name; }
     std::optional<std::vector<std::uint8_t>> read(const QUrl& name) const;
     bool askedAsAnotherKind(int type, const QUrl& url);
+    bool styleSheetFits(const QUrl& url, const QString& css);
     QString page(const QUrl& name);
     bool fitsLayout(const QString& text, const QUrl& page);
     QPixmap picture(const QUrl& url);
@@ -53,6 +54,13 @@ private:
     NestingLimits nesting_;
     // The kind (picture or style sheet) each URL of the page was first asked for as.
     std::map<QUrl, int> kinds_;
+    // The page's measures, the style sheets given to it so far (their bytes, and the sheets they
+    // and the page name), and whether each style sheet URL was given: both documents that parse
+    // a page ask for its sheets, and must get the same answers.
+    PageNesting page_;
+    std::int64_t styleBytes_ = 0;
+    int styleSheets_ = 0;
+    std::map<QUrl, bool> styleSheetGiven_;
 };
 
 } // namespace htmlhelp

@@ -107,6 +107,39 @@ TEST(PageNesting, ListItemsCountTheItemsBeforeThemInTheirList)
     EXPECT_TRUE(measureNesting(hundredLists, limits).within(limits));
 }
 
+TEST(PageNesting, CountsStyleSheetsTheirBytesAndTheDepthOfEveryElement)
+{
+    struct Case {
+        const char* what;
+        QString html;
+        int sheets;
+        std::int64_t bytes;
+        std::int64_t depthSum;
+    };
+    const Case cases[] = {
+        // A link is left open, the deeper choice: what follows counts one level down.
+        {"a link, a style element and an import in it",
+         QStringLiteral("<link rel=stylesheet href=a.css><style>@import url(b.css); p {}</style><p>x</p>"), 3, 24, 1 + 2 + 2},
+        {"imports in any case", QStringLiteral("<style>@IMPORT url(a.css); @import url(a.css);</style>"), 3, 39, 1},
+        {"depths add up", QStringLiteral("<div><div><b>x</b><br></div></div>"), 0, 0, 1 + 2 + 3 + 3},
+        {"an unclosed style element runs to the end", QStringLiteral("<style>p {}<p>x"), 1, 8, 1 + 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PageNesting n = measureNesting(c.html);
+        EXPECT_EQ(n.styleSheets, c.sheets);
+        EXPECT_EQ(n.styleBytes, c.bytes);
+        EXPECT_EQ(n.depthSum, c.depthSum);
+    }
+    const NestingLimits limits;
+    EXPECT_FALSE(measureNesting(repeat("<link rel=stylesheet href=s.css>", limits.styleSheets + 1), limits).within(limits));
+    // Style text that would be matched against too many elements, or is too long by itself.
+    EXPECT_FALSE(measureNesting(QStringLiteral("<style>") + repeat(".c { color: red }", 4000) + QStringLiteral("</style>") +
+                                    repeat("<b>x</b>", 2000), limits).within(limits));
+    EXPECT_TRUE(measureNesting(QStringLiteral("<style>") + repeat(".c { color: red }", 400) + QStringLiteral("</style>") +
+                                   repeat("<b>x</b>", 2000), limits).within(limits));
+}
+
 TEST(PageNesting, EveryPageOfTheBuiltHelpFileHasRoomToSpare)
 {
     const HelpFile file = HelpFile::fromFile(VELO_HELP_FILE);
@@ -126,6 +159,8 @@ TEST(PageNesting, EveryPageOfTheBuiltHelpFileHasRoomToSpare)
         EXPECT_LE(n.tableCells, limits.tableCells / 10);
         EXPECT_LE(n.allElements, limits.allElements / 50);
         EXPECT_LE(n.listItemSteps, limits.listItemSteps / 100);
+        // With the help's own style sheet.
+        EXPECT_TRUE(n.styleFits(n.styleSheets, n.styleBytes + 10 * 1024, limits));
         QTextDocument parsed;
         // Style sheets and pictures play no part here; the parser must not look on the disk.
         parsed.setResourceProvider([](const QUrl&) { return QVariant(QStringLiteral(" ")); });
@@ -217,6 +252,35 @@ TEST(PictureCache, TheDocumentKeepsNoPicturesOfEarlierPages)
     // a.png again goes through the browser, and so through the budget, not around it.
     (void)browser.document()->resource(QTextDocument::ImageResource, QUrl("a.png"));
     EXPECT_EQ(browser.pictures().pagePixels(), 800);
+}
+
+// A style sheet is given to a page only within the page's style budget, and the answer for a URL
+// holds for both documents that parse the page.
+TEST(HelpBrowser, AStyleSheetPastThePagesStyleBudgetIsNotGiven)
+{
+    auto bytes = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
+    std::string manyRules;
+    for (int i = 0; i < 10000; ++i)
+        manyRules += "b i" + std::to_string(i) + ", * b { color: red }\n";
+    std::string manyElements = "<html><body>";
+    for (int i = 0; i < 5000; ++i)
+        manyElements += "<b>x</b>";
+    tools::ChmContents contents;
+    contents.title = "Styles";
+    contents.files = {{"few.htm", bytes("<html><body><b>x</b></body></html>")}, {"many.htm", bytes(manyElements)},
+                      {"small.css", bytes("b { color: red }")}, {"large.css", bytes(manyRules)}};
+    HelpBrowser browser;
+    browser.setHelpFile(std::make_shared<const HelpFile>(HelpFile::fromArchive(ChmArchive::fromBytes(tools::writeChm(contents)))));
+    auto given = [&](const char* name) {
+        return browser.loadResource(QTextDocument::StyleSheetResource, QUrl(QString::fromLatin1(name))).toString().size() > 100;
+    };
+    browser.showPage(chmUrl("/few.htm"));
+    EXPECT_TRUE(given("large.css"));
+    browser.showPage(chmUrl("/many.htm"));
+    EXPECT_FALSE(given("large.css")) << "10,000 rules for 5,000 elements";
+    EXPECT_EQ(browser.loadResource(QTextDocument::StyleSheetResource, QUrl("small.css")).toString(),
+              QStringLiteral("b { color: red }"));
+    EXPECT_FALSE(given("large.css")) << "asked again";
 }
 
 // Qt keeps one resource per URL, whatever kind it was asked for as; the answer to a second kind
