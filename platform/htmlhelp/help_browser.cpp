@@ -6,6 +6,10 @@
 #include <QByteArray>
 #include <QStringDecoder>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <algorithm>
 
 namespace htmlhelp {
 
@@ -21,6 +25,17 @@ const char* const kPageTooDeep =
 
 // A style sheet that is not in the file: not empty, so that Qt does not go looking for it.
 const char* const kNoStyleSheet = "/* not in the help file */";
+
+// The most tables inside one another in a parsed document. Qt's importer places tables that lie
+// outside any cell where the table before them left off, so that a page may nest deeper in the
+// document than its tags do.
+int deepestTables(QTextFrame* frame)
+{
+    int deepest = 0;
+    for (QTextFrame* child : frame->childFrames())
+        deepest = std::max(deepest, deepestTables(child));
+    return deepest + (qobject_cast<QTextTable*>(frame) ? 1 : 0);
+}
 
 } // namespace
 
@@ -99,6 +114,8 @@ bool HelpBrowser::fitsLayout(const QString& text, const QUrl& page)
     QTextDocument parsed(this);
     parsed.setBaseUrl(page.adjusted(QUrl::RemoveFilename));
     parsed.setHtml(text);
+    if (deepestTables(parsed.rootFrame()) > nesting_.tables)
+        return false;
     const double height = estimatePageHeight(parsed, [&](const QString& name) {
         return QSizeF(picture(page.resolved(QUrl(name))).size());
     });

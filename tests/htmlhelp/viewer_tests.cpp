@@ -393,6 +393,8 @@ TEST(HelpViewer, PagesQtCannotLayOutShowAShortPageInstead)
         {"200,000 empty elements", repeat("<b></b>", 200000)},
         {"60,000 empty links", repeat("<a href=\"p0.htm#x\"></a>", 60000)},
         {"one list of 5,000 items", "<ul>" + repeat("<li>x", 5000) + "</ul>"},
+        // Tables outside any cell go where the table before them left off: each goes one deeper.
+        {"tables outside cells, 11 deep in the document", "<td></tr>" + repeat("<td></table><i>", 9) + "<td>x"},
         {"6 nested tables and 40 div", repeat("<table><tr><td>", 6) + repeat("<div>", 40) + "fits"},
     };
     std::vector<std::string> pages;
