@@ -1,6 +1,7 @@
 #include "html_help.h"
 
 #include "desktop/program_paths.h"
+#include "desktop/regular_file.h"
 
 #include <dlfcn.h>
 
@@ -27,15 +28,22 @@ std::uint32_t HtmlHelp::operator()(std::uint32_t hwnd, const char* file, std::ui
                                    std::uint32_t data)
 {
     if (!entry_) {
+        // Opened first without blocking and loaded as that open file: the loader's own open of
+        // a FIFO in the library's place would wait forever, and nothing put at the path after
+        // the check can be loaded instead.
+        const desktop::RegularFile library(library_);
+        if (!library.isOpen())
+            throw HelpBindingError("the help library " + library_.string() + " " + library.error());
         // The handle is never closed: the library's windows and code stay in use after the call.
-        void* handle = dlopen(library_.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* handle = dlopen(library.openedPath().c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle)
-            throw HelpBindingError("cannot load the help library " + library_.string() + ": " + reasonFor(library_, dlerror()));
+            throw HelpBindingError("cannot load the help library " + library_.string() + ": " +
+                                   reasonFor(library.openedPath(), dlerror()));
         dlerror();
         void* symbol = dlsym(handle, kHelpEntry);
         if (!symbol)
             throw HelpBindingError("the help library " + library_.string() + " has no entry " + kHelpEntry + ": "
-                + reasonFor(library_, dlerror()));
+                + reasonFor(library.openedPath(), dlerror()));
         entry_ = reinterpret_cast<HtmlHelpFunction>(symbol);
     }
     return entry_(hwnd, file, command, data);

@@ -101,19 +101,38 @@ Bytes systemFile(const ChmContents& c)
     return b;
 }
 
-// "Uncompressed" is the one storage section: UTF-16 names with their lengths, the whole
-// counted in 16-bit words.
-Bytes nameList()
+// The storage sections by name: "Uncompressed", and "MSCompressed" when there is one. UTF-16
+// names with their lengths, the whole counted in 16-bit words.
+Bytes nameList(bool compressed)
 {
-    const std::u16string name = u"Uncompressed";
+    std::vector<std::u16string> names{u"Uncompressed"};
+    if (compressed)
+        names.push_back(u"MSCompressed");
     Bytes b;
     put16(b, 0); // total length in words, set below
-    put16(b, 1);
-    put16(b, static_cast<std::uint32_t>(name.size()));
-    for (char16_t ch : name)
-        put16(b, ch);
-    put16(b, 0);
+    put16(b, static_cast<std::uint32_t>(names.size()));
+    for (const std::u16string& name : names) {
+        put16(b, static_cast<std::uint32_t>(name.size()));
+        for (char16_t ch : name)
+            put16(b, ch);
+        put16(b, 0);
+    }
     set16(b, 0, static_cast<std::uint32_t>(b.size() / 2));
+    return b;
+}
+
+// The compressed section's parameters: window and reset interval in 32 KB frames.
+Bytes lzxControlData(const CompressedSection& c)
+{
+    constexpr std::uint32_t kFrame = 32768;
+    Bytes b;
+    put32(b, 6); // dwords that follow
+    putText(b, "LZXC");
+    put32(b, 2);
+    put32(b, c.resetInterval / kFrame);
+    put32(b, c.windowSize / kFrame);
+    put32(b, c.windowSize / kFrame); // cache size
+    put32(b, 0);
     return b;
 }
 
@@ -185,7 +204,12 @@ Bytes finishChunk(Bytes header, std::size_t headerSize, const std::vector<Bytes>
 void validate(const ChmContents& c)
 {
     std::set<std::string> names;
-    for (const auto& [name, data] : c.files) {
+    std::vector<std::string> all;
+    for (const auto& [name, data] : c.files)
+        all.push_back(name);
+    for (const CompressedFile& f : c.compressed.files)
+        all.push_back(f.name);
+    for (const std::string& name : all) {
         if (name.empty() || name.front() == '/' || name.front() == ':' || name.find('\\') != std::string::npos)
             throw ChmWriteError("invalid file name \"" + name + "\" (relative, forward slashes)");
         if (!names.insert(lowered(name)).second)
@@ -212,27 +236,50 @@ std::vector<std::uint8_t> writeChm(const ChmContents& contents)
 {
     validate(contents);
 
-    std::map<std::string, Bytes, decltype(&directoryLess)> files(&directoryLess);
+    // Every file with the section it is in; the bytes of those in section 0.
+    struct Stored {
+        std::uint32_t section = 0;
+        Bytes data;
+        std::uint64_t offset = 0;
+        std::uint64_t length = 0;
+    };
+    std::map<std::string, Stored, decltype(&directoryLess)> files(&directoryLess);
     for (const auto& [name, data] : contents.files)
-        files.emplace("/" + name, data);
+        files.emplace("/" + name, Stored{0, data});
     auto [strings, ivb] = contextFiles(contents);
-    files.emplace("/#STRINGS", std::move(strings));
-    files.emplace("/#IVB", std::move(ivb));
-    files.emplace("/#SYSTEM", systemFile(contents));
-    files.emplace("::DataSpace/NameList", nameList());
+    files.emplace("/#STRINGS", Stored{0, std::move(strings)});
+    files.emplace("/#IVB", Stored{0, std::move(ivb)});
+    files.emplace("/#SYSTEM", Stored{0, systemFile(contents)});
+    const CompressedSection& compressed = contents.compressed;
+    const bool hasCompressed = !compressed.stream.empty();
+    files.emplace("::DataSpace/NameList", Stored{0, nameList(hasCompressed)});
+    if (hasCompressed) {
+        const std::string storage = "::DataSpace/Storage/MSCompressed/";
+        files.emplace(storage + "Content", Stored{0, compressed.stream});
+        files.emplace(storage + "ControlData", Stored{0, lzxControlData(compressed)});
+        Bytes span;
+        put64(span, compressed.decodedLength);
+        files.emplace(storage + "SpanInfo", Stored{0, std::move(span)});
+        for (const CompressedFile& f : compressed.files)
+            files.emplace("/" + f.name, Stored{1, {}, f.offset, f.length});
+    }
 
-    // Content section 0 holds the files back to back in directory order.
+    // Content section 0 holds its files back to back in directory order.
     Bytes content;
     ChunkBuilder listing{kPmglHeaderSize, {}, {}, 0};
-    for (const auto& [name, data] : files) {
+    for (auto& [name, file] : files) {
+        if (file.section == 0) {
+            file.offset = content.size();
+            file.length = file.data.size();
+            content.insert(content.end(), file.data.begin(), file.data.end());
+        }
         Bytes entry;
         putEncInt(entry, name.size());
         putText(entry, name);
-        putEncInt(entry, 0); // section 0: uncompressed
-        putEncInt(entry, content.size());
-        putEncInt(entry, data.size());
+        putEncInt(entry, file.section);
+        putEncInt(entry, file.offset);
+        putEncInt(entry, file.length);
         listing.add(name, std::move(entry));
-        content.insert(content.end(), data.begin(), data.end());
     }
 
     const std::size_t listingChunks = listing.chunks.size();

@@ -32,8 +32,10 @@ struct ChmArchive::Impl {
     mschm_decompressor* decompressor = nullptr;
     mschmd_header* header = nullptr;
     std::map<std::string, mschmd_file*> index;
-    std::map<std::string, std::vector<std::uint8_t>> extracted;
-    std::size_t extractedTotal = 0;
+    // The compressed section from its start, as far as it has been decoded.
+    std::vector<std::uint8_t> decoded;
+    // Decoding failed at the end of `decoded`: nothing past it can be had.
+    bool decodingStopped = false;
 
     Impl(std::vector<std::uint8_t> b, ChmLimits l)
         : bytes(std::move(b)), limits(l), system(bytes.data(), bytes.size())
@@ -50,24 +52,45 @@ struct ChmArchive::Impl {
             mspack_destroy_chm_decompressor(decompressor);
     }
 
-    // Whether libmspack can be asked for this file without reading past the container or
-    // the extraction budget: its directory entry comes from the file and is not trusted.
+    // Whether the file lies inside the container, or inside the part of the compressed section
+    // that may be decoded: its directory entry comes from the file and is not trusted.
     bool withinBounds(const mschmd_file& f) const
     {
         if (f.offset < 0 || f.length < 0 || !f.section)
             return false;
         const auto length = static_cast<unsigned long long>(f.length);
         const auto offset = static_cast<unsigned long long>(f.offset);
-        if (length > limits.maxExtractedTotal - extractedTotal)
-            return false;
         if (f.section->id == 0) {
             const auto size = static_cast<unsigned long long>(bytes.size());
             const auto base = static_cast<unsigned long long>(f.section->chm->sec0.offset);
             return base <= size && offset <= size - base && length <= size - base - offset;
         }
-        // A compressed file's bytes are produced by decompressing everything before it in its
-        // reset span, so its offset is bounded by the same budget as its length.
-        return f.section->id == 1 && offset <= limits.maxExtractedTotal;
+        return f.section->id == 1 && length <= limits.maxDecompressed && offset <= limits.maxDecompressed - length;
+    }
+
+    // Decodes the compressed section on from where decoding last ended, up to `end`. Asked for
+    // a file before the one it decoded last, libmspack would decode again from the start of the
+    // section (or from a reset point that the file chooses), so every request goes forward:
+    // each byte of the section is decoded once, whatever the order of the files.
+    bool decodeTo(std::size_t end, mschmd_section* section)
+    {
+        if (end <= decoded.size())
+            return true;
+        if (decodingStopped)
+            return false;
+        mschmd_file next{};
+        next.section = section;
+        next.offset = static_cast<off_t>(decoded.size());
+        next.length = static_cast<off_t>(end - decoded.size());
+        // Grown by doubling, but never past what may be decoded.
+        if (decoded.capacity() < end)
+            decoded.reserve(std::max(end, std::min(decoded.capacity() * 2, limits.maxDecompressed)));
+        system.setSink(&decoded, limits.maxDecompressed);
+        const int error = decompressor->extract(decompressor, &next, MemorySystem::kOutputName);
+        system.setSink(nullptr, 0);
+        if (error != MSPACK_ERR_OK || decoded.size() != end)
+            decodingStopped = true;
+        return decoded.size() >= end;
     }
 };
 
@@ -119,23 +142,25 @@ bool ChmArchive::contains(std::string_view name) const
 
 std::optional<std::vector<std::uint8_t>> ChmArchive::read(std::string_view name) const
 {
-    const std::string key = lookupKey(name);
-    if (auto hit = impl_->extracted.find(key); hit != impl_->extracted.end())
-        return hit->second;
-    const auto entry = impl_->index.find(key);
+    const auto entry = impl_->index.find(lookupKey(name));
     if (entry == impl_->index.end() || !impl_->withinBounds(*entry->second))
         return std::nullopt;
-
-    std::vector<std::uint8_t> data;
-    const std::size_t budget = impl_->limits.maxExtractedTotal - impl_->extractedTotal;
-    impl_->system.setSink(&data, budget);
-    const int error = impl_->decompressor->extract(impl_->decompressor, entry->second,
-                                                   MemorySystem::kOutputName);
-    impl_->system.setSink(nullptr, 0);
-    if (error != MSPACK_ERR_OK || data.size() != static_cast<std::size_t>(entry->second->length))
+    const mschmd_file& f = *entry->second;
+    const auto offset = static_cast<std::size_t>(f.offset);
+    const auto length = static_cast<std::size_t>(f.length);
+    if (f.section->id == 0) {
+        const std::uint8_t* start = impl_->bytes.data() + f.section->chm->sec0.offset + offset;
+        return std::vector<std::uint8_t>(start, start + length);
+    }
+    if (!impl_->decodeTo(offset + length, f.section))
         return std::nullopt;
-    impl_->extractedTotal += data.size();
-    return impl_->extracted.emplace(key, std::move(data)).first->second;
+    const auto start = impl_->decoded.begin() + static_cast<std::ptrdiff_t>(offset);
+    return std::vector<std::uint8_t>(start, start + static_cast<std::ptrdiff_t>(length));
+}
+
+std::size_t ChmArchive::bytesRead() const
+{
+    return impl_->system.bytesRead();
 }
 
 } // namespace htmlhelp

@@ -20,13 +20,14 @@ public:
 
 // Bounds that keep a hostile file from costing more than a help file reasonably needs.
 struct ChmLimits {
-    std::size_t maxFileSize = 64u << 20;      // bytes of the container itself
-    std::size_t maxExtractedTotal = 64u << 20; // bytes of all files extracted from it, together
+    std::size_t maxFileSize = 64u << 20;  // bytes of the container itself
+    std::size_t maxDecompressed = 64u << 20; // bytes of its compressed section that are decoded
 };
 
-// A compiled help container read with libmspack from a copy of its bytes in memory. Internal
-// files are extracted on first use and kept; names are looked up without regard to ASCII case,
-// with or without the leading "/".
+// A compiled help container read with libmspack from a copy of its bytes in memory. Names are
+// looked up without regard to ASCII case, with or without the leading "/". The compressed
+// section is decoded once, from its start up to the end of the furthest file asked for, and
+// kept: a file costs no more than the decoding it adds, in whatever order files are asked for.
 class ChmArchive {
 public:
     // Throws ChmError when the bytes are not a readable container.
@@ -42,9 +43,13 @@ public:
     // Names of the ordinary (non-"::") files, as stored, in directory order.
     std::vector<std::string> names() const;
     bool contains(std::string_view name) const;
-    // The file's bytes, or nothing when it is absent, lies outside the container, or would
-    // take the extracted total past the limit.
+    // The file's bytes, or nothing when it is absent, lies outside the container, ends past
+    // the decompression bound, or cannot be decoded.
     std::optional<std::vector<std::uint8_t>> read(std::string_view name) const;
+
+    // Bytes of the container read so far to list and decode its files, counting a part each
+    // time it is read again: what the reads have cost.
+    std::size_t bytesRead() const;
 
 private:
     struct Impl;

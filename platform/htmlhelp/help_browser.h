@@ -6,6 +6,7 @@
 
 #include <QTextBrowser>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,8 +22,11 @@ QUrl chmUrl(const std::string& containerPath);
 // that links between pages, back and forward work inside the container. Nothing outside the
 // container is read or opened: a page of a help file cannot reach local files or the network.
 // Every resource asked for gets an answer, a placeholder where the file has none, because Qt
-// reads a local file itself when the answer is empty. Pages nested too deeply for Qt to lay
-// out, and pictures past the pixel budget, are replaced before Qt sees them.
+// reads a local file itself when the answer is empty; pictures are drawn by the viewer's own
+// handler, which never reads a file either. A URL that a page asks for as a picture and as a
+// style sheet is the kind it was asked for first, and nothing as the other. Pages nested too
+// deeply or too large for Qt to lay out, pictures past the pixel budget and style sheets past
+// the page's style budget are replaced before Qt sees them.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -37,7 +41,10 @@ public:
     const PictureCache& pictures() const { return pictures_; }
 
 private:
+    QUrl resolved(const QUrl& name) const { return name.isRelative() ? source().resolved(name) : name; }
     std::optional<std::vector<std::uint8_t>> read(const QUrl& name) const;
+    bool askedAsAnotherKind(int type, const QUrl& url);
+    bool styleSheetFits(const QUrl& url, const QString& css);
     QString page(const QUrl& name);
     bool fitsLayout(const QString& text, const QUrl& page);
     QPixmap picture(const QUrl& url);
@@ -45,6 +52,15 @@ private:
     std::shared_ptr<const HelpFile> file_;
     PictureCache pictures_;
     NestingLimits nesting_;
+    // The kind (picture or style sheet) each URL of the page was first asked for as.
+    std::map<QUrl, int> kinds_;
+    // The page's measures, the style sheets given to it so far (their bytes, and the sheets they
+    // and the page name), and whether each style sheet URL was given: both documents that parse
+    // a page ask for its sheets, and must get the same answers.
+    PageNesting page_;
+    std::int64_t styleBytes_ = 0;
+    int styleSheets_ = 0;
+    std::map<QUrl, bool> styleSheetGiven_;
 };
 
 } // namespace htmlhelp

@@ -46,6 +46,7 @@ struct MemorySystemCallbacks {
         if (n)
             std::memcpy(buffer, m->owner->data_ + m->position, n);
         m->position += n;
+        m->owner->bytesRead_ += n;
         return static_cast<int>(n);
     }
 

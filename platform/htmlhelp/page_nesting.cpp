@@ -21,6 +21,7 @@ enum class Kind {
     DataCell,   // td: may bring its own table and row
     HeaderCell, // th
     Paragraph,
+    List, // ul, ol
     ListItem,
     DefinitionList,
     DefinitionPart, // dt, dd
@@ -39,7 +40,7 @@ Kind kindOf(const QString& name)
         {"table", Kind::Table}, {"thead", Kind::Section}, {"tbody", Kind::Section},
         {"tfoot", Kind::Section}, {"caption", Kind::Caption}, {"tr", Kind::Row},
         {"td", Kind::DataCell}, {"th", Kind::HeaderCell}, {"p", Kind::Paragraph},
-        {"li", Kind::ListItem}, {"dl", Kind::DefinitionList}, {"dt", Kind::DefinitionPart},
+        {"ul", Kind::List}, {"ol", Kind::List}, {"li", Kind::ListItem}, {"dl", Kind::DefinitionList}, {"dt", Kind::DefinitionPart},
         {"dd", Kind::DefinitionPart}, {"head", Kind::Head}, {"body", Kind::Body},
     };
     for (const Entry& e : kinds)
@@ -82,6 +83,7 @@ struct Open {
     int elements; // how many levels this entry stands for
     int tables;
     Grid grid;    // of a table
+    std::int64_t items = 0; // of a list
 };
 
 // A span as the parser would take it, or more: leading digits, at least 1, at most a bound
@@ -104,9 +106,15 @@ public:
     PageNesting run()
     {
         while (pos_ < text_.size() && deepest_.within(limits_)) {
-            if (text_[pos_++] == u'<')
+            if (text_[pos_] == u'<') {
+                tagStart_ = pos_++;
                 tag();
+            } else {
+                ++pos_;
+            }
         }
+        if (styleStart_ >= 0)
+            endStyle(text_.size());
         return deepest_;
     }
 
@@ -234,13 +242,15 @@ private:
 
     void push(Kind kind, QString name, int elements, int tables)
     {
-        stack_.push_back({kind, std::move(name), elements, tables, {}});
+        stack_.push_back({kind, std::move(name), elements, tables, {}, 0});
         elements_ += elements;
         tables_ += tables;
         deepest_.elements = std::max(deepest_.elements, elements_);
         deepest_.tables = std::max(deepest_.tables, tables_);
         if (kind == Kind::Row || kind == Kind::DataCell || kind == Kind::HeaderCell)
             addToGrid(kind);
+        if (kind == Kind::ListItem)
+            addToList();
     }
 
     void pop()
@@ -273,14 +283,38 @@ private:
         deepest_.tableCells = std::max(deepest_.tableCells, cells);
     }
 
+    // The text of a <style> element, from where it began up to `end`.
+    void endStyle(qsizetype end)
+    {
+        const QStringView css = text_.mid(styleStart_, std::max<qsizetype>(end - styleStart_, 0));
+        deepest_.styleBytes += css.size();
+        deepest_.styleSheets += countImports(css);
+        styleStart_ = -1;
+    }
+
+    // An item of the innermost list; an item outside any list makes no list of its own in Qt.
+    void addToList()
+    {
+        const auto list = std::find_if(stack_.rbegin(), stack_.rend(), [](const Open& o) { return o.kind == Kind::List; });
+        if (list != stack_.rend())
+            deepest_.listItemSteps += list->items++;
+    }
+
     void open(const Word& name, bool selfClosed)
     {
         // A nameless tag makes a node that the parser treats as text: it is never a parent.
         if (name.text.isEmpty())
             return;
+        ++deepest_.allElements;
         if (name.opaque) {
-            // Perhaps a cell that brings a table and a row with it, and perhaps left open.
+            // Perhaps a cell that brings a table and a row with it, and perhaps left open; perhaps
+            // an item of the list it is in, or a style element that runs to the end.
             push(Kind::Opaque, QString(), 3, 1);
+            deepest_.depthSum += elements_;
+            addToList();
+            ++deepest_.styleSheets;
+            if (styleStart_ < 0)
+                styleStart_ = pos_;
             return;
         }
         QString lower = name.text.toLower();
@@ -295,10 +329,17 @@ private:
             pop();
         while (!stack_.empty() && !allowedBelow(kind, stack_.back().kind))
             pop();
+        if (lower == QLatin1String("link") || lower == QLatin1String("style"))
+            ++deepest_.styleSheets;
+        if (lower == QLatin1String("style") && !selfClosed && styleStart_ < 0)
+            styleStart_ = pos_;
+        deepest_.depthSum += elements_ + 1;
         if (kind != Kind::Empty && !selfClosed)
             push(kind, std::move(lower), 1, kind == Kind::Table ? 1 : 0);
         else if (kind == Kind::DataCell || kind == Kind::HeaderCell)
             addToGrid(kind); // a self-closed cell is still a cell
+        else if (kind == Kind::ListItem)
+            addToList();
     }
 
     void close(const Word& name)
@@ -308,6 +349,8 @@ private:
         const QString lower = name.text.toLower().trimmed();
         if (lower.isEmpty())
             return;
+        if (lower == QLatin1String("style") && styleStart_ >= 0)
+            endStyle(tagStart_);
         const auto hit = std::find_if(stack_.rbegin(), stack_.rend(), [&](const Open& o) { return o.name == lower; });
         if (hit == stack_.rend())
             return;
@@ -319,6 +362,8 @@ private:
     QStringView text_;
     NestingLimits limits_;
     qsizetype pos_ = 0;
+    qsizetype tagStart_ = 0;    // the '<' of the tag being read
+    qsizetype styleStart_ = -1; // where the text of an open <style> element began
     std::vector<Open> stack_;
     int elements_ = 0;
     int tables_ = 0;
@@ -329,6 +374,14 @@ private:
 };
 
 } // namespace
+
+int countImports(QStringView css)
+{
+    int imports = 0;
+    for (qsizetype at = 0; (at = css.indexOf(QLatin1String("@import"), at, Qt::CaseInsensitive)) >= 0; at += 7)
+        ++imports;
+    return imports;
+}
 
 PageNesting measureNesting(QStringView html, const NestingLimits& limits)
 {

@@ -1,5 +1,7 @@
 #include "picture_cache.h"
 
+#include "desktop/picture_scans.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -31,6 +33,8 @@ void PictureCache::clear()
 
 std::optional<QImage> PictureCache::decode(const std::vector<std::uint8_t>& bytes, std::int64_t allowedPixels) const
 {
+    if (!desktop::pictureRefusal(bytes).empty())
+        return std::nullopt;
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);

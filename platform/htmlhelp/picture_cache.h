@@ -21,7 +21,8 @@ struct PictureLimits {
 };
 
 // The pictures of the open help file, decoded once per container path and kept within the
-// limits. A picture past either limit, or bytes that are not a picture, give the placeholder.
+// limits. A picture past either limit, bytes that are not a picture, and bytes refused before
+// decoding (desktop::pictureRefusal) give the placeholder.
 class PictureCache {
 public:
     using Reader = std::function<std::optional<std::vector<std::uint8_t>>()>;

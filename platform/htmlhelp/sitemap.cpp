@@ -136,7 +136,7 @@ std::vector<TocEntry> parseSitemap(std::string_view html)
     TocEntry current;
 
     std::size_t pos = 0;
-    while ((pos = html.find('<', pos)) != std::string_view::npos) {
+    while (entries.size() < kMaxTocEntries && (pos = html.find('<', pos)) != std::string_view::npos) {
         if (html.substr(pos, 4) == "<!--") {
             const std::size_t end = html.find("-->", pos + 4);
             if (end == std::string_view::npos)

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 
 namespace desktop {
 namespace {
@@ -49,6 +50,25 @@ TEST_F(Files, RefusesWhatIsNotARegularFileOrTooLargeWithoutBlocking)
         const FileBytes read = readRegularFile(c.path, 4);
         EXPECT_EQ(read.error, c.error) << c.path;
         EXPECT_TRUE(read.bytes.empty()) << c.path;
+    }
+}
+
+// For a reader that opens by name, such as the library loader: the name given opens the file
+// that was checked, whatever has been put at its path since.
+TEST_F(Files, AnOpenRegularFileIsReachedByItsOpenedPath)
+{
+    const RegularFile file(dir / "five");
+    ASSERT_TRUE(file.isOpen()) << file.error();
+    EXPECT_EQ(file.size(), 5u);
+    std::ofstream(dir / "other") << "other";
+    std::filesystem::rename(dir / "other", dir / "five");
+    std::ifstream reopened(file.openedPath());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reopened), {}), "12345");
+
+    for (const std::filesystem::path& path : {dir / "fifo", dir, dir / "missing"}) {
+        const RegularFile refused(path);
+        EXPECT_FALSE(refused.isOpen()) << path;
+        EXPECT_FALSE(refused.error().empty()) << path;
     }
 }
 

@@ -103,16 +103,10 @@ TEST(BadFiles, TruncatedCopiesAreRefusedOrLoseOnlyTheFilesPastTheCut)
     EXPECT_TRUE(file.archive().read("/#IVB"));
 }
 
-TEST(BadFiles, TheExtractionBudgetIsKept)
+TEST(BadFiles, AFileLargerThanTheBoundIsRefused)
 {
     const Bytes whole = readAll(VELO_HELP_FILE);
-    const ChmArchive archive = ChmArchive::fromBytes(whole, ChmLimits{whole.size(), 3000});
-    std::size_t total = 0;
-    for (const std::string& name : archive.names())
-        if (const auto data = archive.read(name))
-            total += data->size();
-    EXPECT_LE(total, 3000u);
-    EXPECT_GT(total, 0u);
+    EXPECT_NO_THROW((void)ChmArchive::fromBytes(whole, ChmLimits{whole.size(), 1u << 20}));
     EXPECT_THROW((void)ChmArchive::fromBytes(whole, ChmLimits{whole.size() - 1, 1u << 20}), ChmError);
 }
 

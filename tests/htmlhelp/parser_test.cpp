@@ -84,6 +84,17 @@ TEST(Sitemap, ReadsNestingAndTheLooseHtmlOfRealFiles)
     EXPECT_EQ(parseSitemap(html), expected);
 }
 
+TEST(Sitemap, ReadingStopsAtTheBoundOnEntries)
+{
+    std::string html = "<ul>";
+    for (std::size_t i = 0; i < kMaxTocEntries + 10; ++i)
+        html += "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"" + std::to_string(i) + "\"></object>";
+    const std::vector<TocEntry> entries = parseSitemap(html);
+    ASSERT_EQ(entries.size(), kMaxTocEntries);
+    EXPECT_EQ(entries.front().name, "0");
+    EXPECT_EQ(entries.back().name, std::to_string(kMaxTocEntries - 1));
+}
+
 TEST(Sitemap, DeepNestingIsKeptAtTheDeepestLevel)
 {
     std::string html;

@@ -15,15 +15,18 @@
 #include "chm_writer.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -242,7 +245,10 @@ void showAndPaint(const std::string& file, std::uint32_t id)
     (void)viewer()->grab();
 }
 
-// Files that a page must never reach, watched with inotify: any open of them is an event.
+// Files that a page must never reach, watched with inotify: any open of them is an event. A
+// FIFO's open waits for a writer and makes no event until it returns, so a guard thread stands
+// ready as the writer: each time it finds a reader waiting it counts an open and lets the reader
+// go on (to an empty read), so that a fault fails the test instead of freezing it.
 class Markers {
 public:
     Markers()
@@ -258,11 +264,23 @@ public:
         EXPECT_GE(watch_, 0);
         for (const char* name : {"marker.png", "marker.css"})
             inotify_add_watch(watch_, path(name).c_str(), IN_OPEN | IN_ACCESS);
+        fifoGuard_ = std::thread([this] {
+            while (!stop_) {
+                const int writer = open(path("fifo").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (writer >= 0) {
+                    ++fifoOpens_;
+                    close(writer);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
     }
     Markers(const Markers&) = delete;
     Markers& operator=(const Markers&) = delete;
     ~Markers()
     {
+        stop_ = true;
+        fifoGuard_.join();
         close(watch_);
         std::filesystem::remove_all(folder_);
     }
@@ -273,7 +291,7 @@ public:
     // How many times a marker was opened or read since the last call.
     int touches() const
     {
-        int events = 0;
+        int events = fifoOpens_.exchange(0);
         alignas(inotify_event) char buffer[4096];
         for (ssize_t n; (n = read(watch_, buffer, sizeof buffer)) > 0;)
             for (char* p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
@@ -284,6 +302,9 @@ public:
 private:
     std::filesystem::path folder_;
     int watch_;
+    mutable std::atomic<int> fifoOpens_{0};
+    std::atomic<bool> stop_{false};
+    std::thread fifoGuard_;
 };
 
 TEST(HelpViewer, APageNeverOpensALocalFile)
@@ -295,27 +316,42 @@ TEST(HelpViewer, APageNeverOpensALocalFile)
     const std::string png = markers.path("marker.png");
     const std::string css = markers.path("marker.css");
     const std::string upward = "../../" + std::filesystem::relative(png, markers.folder().parent_path().parent_path()).string();
-    const std::pair<const char*, std::string> vectors[] = {
+    struct Vector {
+        const char* what;
+        std::string body;
+        std::string head = {}; // Qt follows <link> only in the head
+    };
+    const Vector vectors[] = {
         {"absolute path", "<img src=\"" + png + "\">"},
         {"file URL", "<img src=\"file://" + png + "\">"},
         {"relative name", "<img src=\"marker.png\">"},
         {"../../ upwards", "<img src=\"" + upward + "\">"},
         {"@import in <style>", "<style>@import url(\"file://" + css + "\");</style><h1>Heading</h1>"},
-        {"linked style sheet by path", "<link rel=\"stylesheet\" href=\"" + css + "\"><h1>Heading</h1>"},
+        {"linked style sheet by path", "<h1>Heading</h1>", "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + css + "\">"},
         {"background picture", "<body background=\"" + png + "\"><table background=\"marker.png\"><tr><td>x</table>"},
         {"style background", "<p style=\"background-image: url(" + png + ")\">x</p>"},
         {"What's This page", "<qt type=detail><img src=\"" + png + "\"></qt>"},
         {"picture that is a FIFO", "<img src=\"fifo\"><img src=\"" + markers.path("fifo") + "\">"},
         {"picture that is a device", "<img src=\"file:///dev/zero\">"},
+        // Qt keeps one resource per URL whatever its kind: a picture must not find a style sheet.
+        {"one URL as style sheet, then picture", "<img src=\"" + png + "\">",
+         "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + png + "\">"},
+        {"one URL in @import, then picture", "<style>@import url(\"" + png + "\");</style><img src=\"" + png + "\">"},
+        {"one name as picture, then style sheet", "<img src=\"marker.css\"><style>@import url(marker.css);</style><h1>Heading</h1>"},
+        {"one relative name used twice", "<img src=\"marker.png\" width=\"10\">",
+         "<link rel=\"stylesheet\" type=\"text/css\" href=\"marker.png\">"},
+        {"one FIFO used twice", "<img src=\"fifo\">", "<link rel=\"stylesheet\" type=\"text/css\" href=\"fifo\">"},
+        {"one FIFO used twice by path", "<style>@import url(\"" + markers.path("fifo") + "\");</style><img src=\"" +
+                                            markers.path("fifo") + "\">"},
     };
     std::vector<std::string> pages;
-    for (const auto& [what, body] : vectors)
-        pages.push_back("<html><head><title>Crafted</title></head><body>" + body + "</body></html>");
+    for (const Vector& v : vectors)
+        pages.push_back("<html><head><title>Crafted</title>" + v.head + "</head><body>" + v.body + "</body></html>");
     // The container's own picture of that name is no picture: nothing may fall back to the disk.
     const std::string file = helpFileOf("velo_local_files.chm", pages, {{"marker.png", bytesOf("not a picture")}});
     EXPECT_EQ(markers.touches(), 0);
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        SCOPED_TRACE(vectors[i].first);
+        SCOPED_TRACE(vectors[i].what);
         showAndPaint(file, static_cast<std::uint32_t>(i + 1));
         EXPECT_EQ(markers.touches(), 0) << "a marker file was opened";
         EXPECT_EQ(browser()->documentTitle(), QStringLiteral("Crafted"));
@@ -377,6 +413,11 @@ TEST(HelpViewer, PagesQtCannotLayOutShowAShortPageInstead)
         {"colspan of 10,000,000 in 40 rows", "<table>" + repeat("<tr><td colspan=10000000>x", 40) + "</table>"},
         {"100 pictures 100,000 pixels tall", repeat("<img src=\"none.png\" height=100000>", 100)},
         {"400 paragraphs with margins of 100,000 pixels", repeat("<p style=\"margin-top: 100000px\">x</p>", 400)},
+        {"200,000 empty elements", repeat("<b></b>", 200000)},
+        {"60,000 empty links", repeat("<a href=\"p0.htm#x\"></a>", 60000)},
+        {"one list of 5,000 items", "<ul>" + repeat("<li>x", 5000) + "</ul>"},
+        // Tables outside any cell go where the table before them left off: each goes one deeper.
+        {"tables outside cells, 11 deep in the document", "<td></tr>" + repeat("<td></table><i>", 9) + "<td>x"},
         {"6 nested tables and 40 div", repeat("<table><tr><td>", 6) + repeat("<div>", 40) + "fits"},
     };
     std::vector<std::string> pages;

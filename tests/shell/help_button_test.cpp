@@ -14,9 +14,16 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace shell {
 namespace {
@@ -129,9 +136,26 @@ TEST(HelpButton, AMissingLibraryOrEntryIsARunTimeErrorAtTheFirstClick)
         std::string library;
         std::string reason; // part of the loader's own message
     };
+    // A FIFO in the library's place would keep the loader's open waiting for a writer; the
+    // guard plays the writer, so that a fault fails the test instead of freezing it.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("velo_help_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path fifo = folder / "hhctrl.ocx";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::atomic<bool> stop{false};
+    std::atomic<int> fifoOpens{0};
+    std::thread guard([&] {
+        for (; !stop; std::this_thread::sleep_for(std::chrono::milliseconds(5)))
+            if (const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) {
+                ++fifoOpens;
+                close(writer);
+            }
+    });
     const Case cases[] = {
-        {"missing library", "/nonexistent/velo/hhctrl.ocx", "No such file"},
+        {"missing library", "/nonexistent/velo/hhctrl.ocx", "no such file"},
         {"library without the entry", VELO_ENTRYLESS, "HtmlHelpA"},
+        {"library that is a FIFO", fifo.string(), "not a regular file"},
+        {"library that is a folder", folder.string(), "not a regular file"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -152,6 +176,10 @@ TEST(HelpButton, AMissingLibraryOrEntryIsARunTimeErrorAtTheFirstClick)
         EXPECT_TRUE(boxes.empty());
         EXPECT_FALSE(help.bound());
     }
+    stop = true;
+    guard.join();
+    EXPECT_EQ(fifoOpens, 0) << "the FIFO was opened for reading";
+    std::filesystem::remove_all(folder);
 }
 
 // A window with a Help button wired as the programs wire theirs.

@@ -4,6 +4,8 @@
 
 #include "velograph/model/plot.h"
 
+#include "repeated_scan_jpeg.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -70,6 +72,9 @@ TEST(Pictures, UnreadableFilesAreRefusedNamingTheFile)
     write(dir.filePath("text.png"), "this is not a picture");
     write(dir.filePath("huge.png"), pngHeader(10000, 7000));  // 70 million pixels
     write(dir.filePath("big-ok-header.png"), pngHeader(8000, 8000));  // 64 million: accepted size, no data
+    // Decodable, but each scan goes over every block again: the map's name hides a JPEG.
+    const auto scans = tools::jpegWithRepeatedScan(8000, 8000, 5000);
+    write(dir.filePath("scans.png"), QByteArray(reinterpret_cast<const char*>(scans.data()), qsizetype(scans.size())));
     // Opening a FIFO waits for a writer; a folder and a device are no pictures either.
     ASSERT_EQ(::mkfifo(dir.filePath("fifo.png").toLocal8Bit().constData(), 0600), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
@@ -81,6 +86,7 @@ TEST(Pictures, UnreadableFilesAreRefusedNamingTheFile)
     };
     for (const Case& c : {Case{"missing.png", "cannot be read"}, Case{"text.png", "not a picture"},
              Case{"huge.png", "10000x7000"}, Case{"big-ok-header.png", "picture"},
+             Case{"scans.png", "has more than 100 scans"},
              Case{"fifo.png", "cannot be read: it is not a regular file"},
              Case{"folder.png", "cannot be read: it is not a regular file"},
              Case{"/dev/zero", "cannot be read: it is not a regular file"}}) {

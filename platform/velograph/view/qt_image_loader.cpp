@@ -1,5 +1,6 @@
 #include "qt_image_loader.h"
 
+#include "desktop/picture_scans.h"
 #include "desktop/regular_file.h"
 #include "velograph/model/picture_list.h"
 
@@ -30,6 +31,8 @@ std::string QtImageLoader::read(const std::string& path)
     desktop::FileBytes file = desktop::readRegularFile(path, MaxFileBytes);
     if (!file.error.empty())
         return file.error;
+    if (std::string refusal = desktop::pictureRefusal(file.bytes); !refusal.empty())
+        return refusal;
     bytes_ = QByteArray(reinterpret_cast<const char*>(file.bytes.data()), qsizetype(file.bytes.size()));
     readPath_ = path;
     return {};

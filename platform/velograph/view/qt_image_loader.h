@@ -1,7 +1,8 @@
 #pragma once
 // The model's picture seam over QImageReader: the size from the file's header first, so that a
 // picture too large to accept is refused before anything is decoded. Only a regular file is
-// read, whole and within a bound, so that a FIFO or a device never blocks the window thread.
+// read, whole and within a bound, so that a FIFO or a device never blocks the window thread, and
+// bytes that would take far too long to decode (a JPEG of many scans) are refused unread.
 
 #include "velograph/model/image_loader.h"
 
@@ -35,7 +36,8 @@ public:
     model::ImageResult load(const std::string& path) override;
 
 private:
-    // The file's bytes, or why it cannot be read; kept from a probe for the load that follows.
+    // The file's bytes, or why they cannot be read or must not be decoded; kept from a probe for
+    // the load that follows.
     std::string read(const std::string& path);
 
     std::string readPath_;
