@@ -13,7 +13,8 @@ namespace velograph::model {
 
 // What kind of change the plot reports, so that a view can decide what to redo.
 enum class Change : std::uint8_t {
-    Repaint,           // the picture only: colours, styles, levels, grids, markers, arrows, band fill
+    Repaint,           // the picture only: colours, styles, levels, grids, band fill
+    Markers,           // the picture only: a marker's place or its arrow (many a pointer move)
     Layout,            // the plot area too: texts, their fonts and visibility, tick-label formats
     Data,              // points of a curve or limit, or a limit list's offset
     Content,           // a curve, limit or marker added

@@ -11,7 +11,7 @@ void Arrow::setDirection(int direction)
 {
     if (direction < 0 || direction > 2)
         throw ModelError("direction " + std::to_string(direction) + " is out of range 0..2");
-    changes_->assign(direction_, static_cast<ArrowDirection>(direction), Change::Repaint);
+    changes_->assign(direction_, static_cast<ArrowDirection>(direction), Change::Markers);
 }
 
 void Arrow::setLength(double length)
@@ -19,18 +19,18 @@ void Arrow::setLength(double length)
     checkFinite(length, "length");
     if (length < 0)
         throw ModelError("length " + numberText(length) + " is negative");
-    changes_->assign(length_, length, Change::Repaint);
+    changes_->assign(length_, length, Change::Markers);
 }
 
 void Arrow::setAngle(double angle)
 {
     checkFinite(angle, "angle");
-    changes_->assign(angle_, angle, Change::Repaint);
+    changes_->assign(angle_, angle, Change::Markers);
 }
 
 void Arrow::setTangent(bool on)
 {
-    changes_->assign(tangent_, on, Change::Repaint);
+    changes_->assign(tangent_, on, Change::Markers);
 }
 
 double Arrow::drawnAngle() const
@@ -55,13 +55,13 @@ Marker::Marker(std::shared_ptr<ChangeBus> changes, double x, double y, std::uint
 void Marker::setX(double x)
 {
     checkFinite(x, "x");
-    changes_->assign(x_, x, Change::Repaint);
+    changes_->assign(x_, x, Change::Markers);
 }
 
 void Marker::setY(double y)
 {
     checkFinite(y, "y");
-    changes_->assign(y_, y, Change::Repaint);
+    changes_->assign(y_, y, Change::Markers);
 }
 
 const std::shared_ptr<Marker>& MarkerList::item(std::size_t index) const

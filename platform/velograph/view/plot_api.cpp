@@ -88,8 +88,9 @@ void PlotWidget::initQtFace()
 void PlotWidget::notifyProperties(model::Change change)
 {
     using model::Change;
-    if (change == Change::Data || change == Change::Content || change == Change::Pictures
-        || change == Change::Ticker || change == Change::View)
+    // None of these touches a property; markers and data change many times a frame.
+    if (change == Change::Data || change == Change::Markers || change == Change::Content
+        || change == Change::Pictures || change == Change::Ticker || change == Change::View)
         return;
     // What was reported is brought up to date before any signal, so that a slot that changes the
     // plot again is compared with the state it saw.

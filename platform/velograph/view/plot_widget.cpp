@@ -111,6 +111,7 @@ void PlotWidget::onChange(model::Change change)
         relayout();
         break;
     case Change::Repaint:
+    case Change::Markers:
     case Change::Data:
     case Change::Content:
         break;
