@@ -136,8 +136,11 @@ TEST(HelpButton, AMissingLibraryOrEntryIsARunTimeErrorAtTheFirstClick)
         std::string library;
         std::string reason; // part of the loader's own message
     };
-    // A FIFO in the library's place would keep the loader's open waiting for a writer; the
-    // guard plays the writer, so that a fault fails the test instead of freezing it.
+    // A FIFO in the library's place would keep the loader's open waiting for a writer. The guard
+    // plays the writer once the cases have taken far longer than they should, so that a fault
+    // fails the test instead of freezing it; before that it leaves the FIFO alone, since a look
+    // at it without waiting (an open that does not block, to see what it is) is what it should
+    // get.
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("velo_help_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const std::filesystem::path fifo = folder / "hhctrl.ocx";
@@ -145,11 +148,13 @@ TEST(HelpButton, AMissingLibraryOrEntryIsARunTimeErrorAtTheFirstClick)
     std::atomic<bool> stop{false};
     std::atomic<int> fifoOpens{0};
     std::thread guard([&] {
+        const auto rescueAt = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         for (; !stop; std::this_thread::sleep_for(std::chrono::milliseconds(5)))
-            if (const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) {
-                ++fifoOpens;
-                close(writer);
-            }
+            if (std::chrono::steady_clock::now() > rescueAt)
+                if (const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) {
+                    ++fifoOpens;
+                    close(writer);
+                }
     });
     const Case cases[] = {
         {"missing library", "/nonexistent/velo/hhctrl.ocx", "no such file"},
@@ -178,7 +183,7 @@ TEST(HelpButton, AMissingLibraryOrEntryIsARunTimeErrorAtTheFirstClick)
     }
     stop = true;
     guard.join();
-    EXPECT_EQ(fifoOpens, 0) << "the FIFO was opened for reading";
+    EXPECT_EQ(fifoOpens, 0) << "opening the FIFO waited for a writer";
     std::filesystem::remove_all(folder);
 }
 
