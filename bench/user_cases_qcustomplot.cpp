@@ -3,6 +3,7 @@
 // values written in place for new data, fast polylines, and its own range drag for the pan.
 // Built into view_bench with Debian's Qt 6 build, and on its own with the Qt 5 build (names then
 // end in Qt5).
+#include "qcustomplot_values.h"
 #include "user_cases.h"
 
 #include <qcustomplot.h>
@@ -38,7 +39,7 @@ struct ShownPeer {
                 g->setBrush(fill);  // to value 0, as ours fills
                 g->setAntialiasedFill(true);
             }
-            setValues(g, velobench::noisySine(n, unsigned(1 + k)));
+            velobench::setValues(g, velobench::noisySine(n, unsigned(1 + k)));
             graphs.push_back(g);
         }
         plot.xAxis->setRange(0, double(n - 1));
@@ -50,21 +51,6 @@ struct ShownPeer {
     {
         if (const char* dir = std::getenv("VELO_BENCH_PNG"))
             plot.grab().save(QString("%1/case_qcustomplot" VELO_PEER_SUFFIX "_%2.png").arg(dir).arg(n));
-    }
-    // Its fastest new data: the keys stay, the values are written in place.
-    static void setValues(QCPGraph* g, const std::vector<double>& y)
-    {
-        QCPGraphDataContainer& data = *g->data();
-        if (std::size_t(data.size()) != y.size()) {
-            QVector<QCPGraphData> points(int(y.size()));
-            for (std::size_t i = 0; i < y.size(); ++i)
-                points[int(i)] = QCPGraphData(double(i), y[i]);
-            data.set(points, true);
-            return;
-        }
-        std::size_t i = 0;
-        for (auto it = data.begin(); it != data.end(); ++it)
-            it->value = y[i++];
     }
     // Replots and shows the result on the widget now.
     void frame()
@@ -137,7 +123,7 @@ void CaseNewData(benchmark::State& state)
     const std::vector<double> other = velobench::noisySine(p.n, 4);
     bool flip = false;
     for (auto _ : state) {
-        ShownPeer::setValues(p.graphs[0], flip ? first : other);
+        velobench::setValues(p.graphs[0], flip ? first : other);
         flip = !flip;
         p.frame();
     }

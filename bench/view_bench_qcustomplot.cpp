@@ -5,6 +5,7 @@
 // fast polylines (without them a 2 px pen takes about 30 times as long), and new data written in
 // place into the graph's own container. Built into view_bench with Debian's Qt 6 build, and on
 // its own with the Qt 5 build (names then end in Qt5).
+#include "qcustomplot_values.h"
 #include "user_cases.h"
 #include "view_bench_common.h"
 
@@ -41,21 +42,7 @@ struct PeerPlot {
         plot.yAxis->setRange(-1.2, 1.2);
         plot.replot();
     }
-    // New values in place: the keys stay, nothing is allocated.
-    void setValues(const std::vector<double>& y)
-    {
-        QCPGraphDataContainer& data = *graph->data();
-        if (std::size_t(data.size()) != y.size()) {
-            QVector<QCPGraphData> points(qsizetype(y.size()));
-            for (std::size_t i = 0; i < y.size(); ++i)
-                points[qsizetype(i)] = QCPGraphData(double(i), y[i]);
-            data.set(points, true);
-            return;
-        }
-        std::size_t i = 0;
-        for (auto it = data.begin(); it != data.end(); ++it)
-            it->value = y[i++];
-    }
+    void setValues(const std::vector<double>& y) { velobench::setValues(graph, y); }
     QImage image() { return plot.toPixmap(velobench::Width, velobench::Height).toImage(); }
     void reportDifference(benchmark::State& state, const std::string& key)
     {
