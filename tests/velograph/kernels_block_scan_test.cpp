@@ -74,7 +74,8 @@ std::vector<Lanes> availableLanes()
 
 bool sameBits(std::span<const double> a, std::span<const double> b)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+    // An empty span may have no storage at all, which memcmp must not be given.
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 
 // A scan or a copy of `from` into `to`, with the extents of its blocks into `out`.
