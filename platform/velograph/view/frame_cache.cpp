@@ -15,6 +15,12 @@ std::vector<int> firstEqualRows(const QImage& image)
     std::unordered_multimap<std::size_t, int> rowsByHash;
     for (int r = 0; r < image.height(); ++r) {
         const uchar* row = image.constScanLine(r);
+        // Most rows repeat the one above (the plot area between grid lines): a comparison finds
+        // them at memory speed, and only the others are hashed, which costs many times more.
+        if (r > 0 && std::memcmp(image.constScanLine(r - 1), row, bytes) == 0) {
+            first[std::size_t(r)] = first[std::size_t(r - 1)];
+            continue;
+        }
         const std::size_t hash = qHashBits(row, bytes);
         first[std::size_t(r)] = r;
         const auto [from, to] = rowsByHash.equal_range(hash);
