@@ -17,11 +17,9 @@ build_with_cmake() {  # SOURCE_DIR BUILD_DIR PREFIX
   cmake --build "$2" >"$2.build.log" 2>&1 || { cat "$2.build.log"; exit 1; }
 }
 
-# A program that starts a window runs until it is closed: alive after a few seconds is a pass.
+# A program that starts a window runs until it is closed, as the examples are checked.
 runs_until_closed() {
-  local status=0
-  QT_QPA_PLATFORM=offscreen timeout 3 "$1" || status=$?
-  [ "$status" -eq 124 ] || { echo "$1 ended with status $status"; exit 1; }
+  bash "$(dirname "$0")/../examples/runs_until_closed.sh" "$1" || exit 1
 }
 
 build_with_cmake "$source" "$work/consumer" "$work/prefix"
