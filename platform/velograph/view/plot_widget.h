@@ -287,7 +287,8 @@ public:
     /// nothing is left behind, and a file that was there is unchanged.
     SaveError save(const QString& path, QSize size = {}, double pixelRatio = 1.0);
     /// Prints the control on one page of `printer`, as large as fits with its aspect kept, centred;
-    /// false when the printer could not start.
+    /// false when the printer could not start. The printer's resolution is set to 96 dots per inch,
+    /// the screen's, so that texts keep their size against the plot.
     bool print(QPrinter* printer);
     /// The user's Save as… (a file dialog; a failure is shown in a message box) and Print… (the
     /// print dialog), as the context menu and the keys Ctrl+S and Ctrl+P run them.
