@@ -124,6 +124,8 @@ TEST(Save, AFileThatCannotBeWrittenIsANamedErrorAndLeavesNothingBehind)
              Case{folder + "/plot.jpg", {}, SaveError::UnknownFormat},
              Case{folder + "/plot", {}, SaveError::UnknownFormat},
              Case{folder + "/taken.png", {}, SaveError::NotPermitted},
+             // A folder where nobody, root included, makes a file.
+             Case{"/proc/plot.png", {}, SaveError::NotPermitted},
              Case{folder + "/tiny.png", QSize(0, 10), SaveError::InvalidSize},
              Case{folder + "/huge.svg", QSize(40000, 10), SaveError::InvalidSize}}) {
         SCOPED_TRACE(c.path.toStdString());
