@@ -100,13 +100,14 @@ TEST(Save, APngAtAnotherSizeAndRatioIsThatSizesPictureAndLeavesTheScreenAsItWas)
     ASSERT_EQ(f.widget.save(path, QSize(640, 480), 1.5), SaveError::None);
     const QImage saved(path);
     EXPECT_EQ(saved.size(), QSize(960, 720));
+    EXPECT_NEAR(saved.dotsPerMeterX() * 0.0254, 144, 0.5);  // 96 logical pixels an inch, 1.5 each
 
     EXPECT_EQ(f.widget.plot()->plotArea(), area);
     EXPECT_EQ(f.widget.renderImage(), screen);
     OutputFixture other;
     other.widget.setLegendPosition(view::LegendPosition::Below);
     other.widget.resize(640, 480);
-    EXPECT_EQ(saved, other.widget.renderImage(1.5).convertToFormat(saved.format()));
+    EXPECT_EQ(test::differingShare(saved, other.widget.renderImage(1.5), 0), 0.0);
 }
 
 TEST(Save, AFileThatCannotBeWrittenIsANamedErrorAndLeavesNothingBehind)

@@ -66,6 +66,11 @@ bool writePng(QIODevice& out, QSizeF size, double pixelRatio, const PaintControl
         QPainter p(&image);
         paint(p, size);
     }
+    // The file says how large it is meant to show: the screen's inch holds `pixelRatio` times
+    // its pixels. Set once painted, as the image's resolution sizes the texts painted on it.
+    const int dotsPerMetre = int(std::lround(LogicalDpi * pixelRatio / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     return image.save(&out, "PNG");
 }
 
