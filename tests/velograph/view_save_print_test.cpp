@@ -5,7 +5,14 @@
 
 #include "velograph/view/plot_export.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -220,4 +227,56 @@ TEST(Print, APageHoldsThePlotFittedWithItsAspect)
     nowhere.setOutputFormat(QPrinter::PdfFormat);
     nowhere.setOutputFileName(dir.filePath(QStringLiteral("missing/printed.pdf")));
     EXPECT_FALSE(f.widget.print(&nowhere));
+}
+
+TEST(SaveAndPrint, TheContextMenusEntriesAskForAFileAndAPrinter)
+{
+    // The file dialog keeps its last folder in the user's settings: a test's go elsewhere.
+    QStandardPaths::setTestModeEnabled(true);
+    OutputFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chosen.svg"));
+    const auto entry = [&](const QString& text) {
+        for (QAction* a : f.widget.contextMenu()->actions())
+            if (a->text() == text)
+                return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    // What the user does in each dialog, once it is open.
+    const auto answer = [](std::function<bool(QWidget*)> act) {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+            if (QWidget* dialog = QApplication::activeModalWidget(); dialog && act(dialog))
+                timer->deleteLater();
+        });
+        timer->start();
+    };
+    answer([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog)
+            return false;
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+        return true;
+    });
+    QAction* save = entry(QString::fromUtf8("Save as\u2026"));
+    ASSERT_NE(save, nullptr);
+    save->trigger();
+    EXPECT_TRUE(QSvgRenderer(path).isValid());
+
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    answer([&](QWidget* w) {
+        auto* dialog = qobject_cast<QPrintDialog*>(w);
+        if (!dialog)
+            return false;
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(printed);
+        dialog->done(QDialog::Accepted);
+        return true;
+    });
+    QAction* print = entry(QString::fromUtf8("Print\u2026"));
+    ASSERT_NE(print, nullptr);
+    print->trigger();
+    EXPECT_FALSE(pdfPage(printed, QSize(100, 140)).isNull());
 }
