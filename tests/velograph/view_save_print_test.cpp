@@ -25,6 +25,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace velograph;
 using test::OutputFixture;
@@ -146,20 +148,35 @@ TEST(Save, AFileThatCannotBeWrittenIsANamedErrorAndLeavesNothingBehind)
 
 TEST(Save, AFolderWithoutWritePermissionIsNotPermitted)
 {
-    // Root writes into such a folder anyway, and then this is no test.
-    OutputFixture f;
     QTemporaryDir dir;
-    const QString folder = dir.path();
-    const QString locked = folder + "/locked";
-    QDir(folder).mkdir(QStringLiteral("locked"));
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    QDir(dir.path()).mkdir(QStringLiteral("locked"));
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(dir.path(), readOnly | QFile::WriteOwner);
+    QFile::setPermissions(locked, readOnly);
+    const auto attempt = [&] {
+        return view::saveControl(locked + "/plot.png", view::ExportFormat::Png, QSizeF(20, 10), 1.0, {},
+            [](QPainter& p, QSizeF size) { p.fillRect(QRectF(QPointF(0, 0), size), Qt::red); });
+    };
+    SaveError error = SaveError::None;
     if (canWriteIn(locked)) {
-        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "this process writes into read-only folders (root)";
+        // Root writes into any folder: the attempt is made by a child process that has given up
+        // root for nobody (65534), as a user's program would run.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            _exit(setgid(65534) == 0 && setuid(65534) == 0 ? int(attempt()) : 100);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 100) << "could not become nobody";
+        error = SaveError(WEXITSTATUS(status));
+    } else {
+        error = attempt();
     }
-    EXPECT_EQ(f.widget.save(locked + "/plot.pdf"), SaveError::NotPermitted);
+    EXPECT_EQ(error, SaveError::NotPermitted);
     EXPECT_TRUE(filesIn(locked).isEmpty());
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(locked, readOnly | QFile::WriteOwner);
 }
 
 TEST(Save, AWriteThatFailsMidwayLeavesTheOldFileAsItWas)
