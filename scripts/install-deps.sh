@@ -11,6 +11,7 @@ set -euo pipefail
 run_packages=(
   cmake ninja-build g++                             # build
   qt6-base-dev qt6-qpa-plugins libgl-dev            # Qt 6 Widgets, its X11 and offscreen platforms
+  qt6-svg-dev                                       # saving a plot as SVG (Print Support is in qt6-base-dev)
   libmspack-dev                                     # compiled help container reader
   fonts-liberation2 fonts-dejavu-core               # the user-interface and fixed-pitch fonts
 )
@@ -23,6 +24,7 @@ test_packages=(
   qt6-tools-dev                                     # Qt Designer's plugin interface: the control's Designer plugin
   libqt6opengl6-dev                                 # what Qt's UiTools (QUiLoader) package asks for
   doxygen                                           # the reference documentation (the docs target)
+  qt6-pdf-dev                                       # saved PDFs read back as pictures, to compare with the screen
 )
 
 peer_packages=(

@@ -97,6 +97,8 @@ TEST(Interaction, KeysDoWhatTheMouseDoes)
         {"Shift+F10 too", Qt::Key_F10, ShiftKey, {K::ContextMenu, {60, 45}, {60, 45}}},
         {"Ctrl+C copies the image", Qt::Key_C, ControlKey, {K::CopyImage}},
         {"Ctrl+Shift+C the data", Qt::Key_C, ControlKey | ShiftKey, {K::CopyData}},
+        {"Ctrl+S saves", Qt::Key_S, ControlKey, {K::SaveAs}},
+        {"Ctrl+P prints", Qt::Key_P, ControlKey, {K::Print}},
     };
     for (const Case& c : cases) {
         Interaction i;

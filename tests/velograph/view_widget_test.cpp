@@ -413,7 +413,7 @@ TEST(PlotWidget, ContextMenuShowsEachEntrysKeyAndFocusShowsAFrame)
         if (!a->isSeparator())
             keys << a->text() + u'=' + a->shortcut().toString();
     EXPECT_EQ(keys.join(u' '), QStringLiteral("Reset view=Home Measure=M Bitmap mode=B Copy image=Ctrl+C "
-                                             "Copy data=Ctrl+Shift+C"));
+                                             "Copy data=Ctrl+Shift+C Save as\u2026=Ctrl+S Print\u2026=Ctrl+P"));
 
     f.widget.show();
     const QColor frame = f.widget.palette().color(QPalette::Highlight);

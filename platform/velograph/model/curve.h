@@ -24,11 +24,17 @@ public:
     LimitList& limits() { return *limits_; }
     const LimitList& limits() const { return *limits_; }
     const std::shared_ptr<LimitList>& limitsHandle() const { return limits_; }
+    // Whether it is drawn; default true. A hidden curve keeps its verdict and its place in Rescale
+    // and in copied data: hiding is a matter of the picture (a legend entry clicked away).
+    bool visible() const { return visible_; }
+    void setVisible(bool on) { changes_->assign(visible_, on, Change::Repaint); }
 
 private:
+    std::shared_ptr<ChangeBus> changes_;
     std::string name_;
     std::shared_ptr<CurveData> data_;
     std::shared_ptr<LimitList> limits_;
+    bool visible_ = true;
 };
 
 } // namespace velograph::model

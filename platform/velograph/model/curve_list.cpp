@@ -6,7 +6,8 @@
 namespace velograph::model {
 
 Curve::Curve(std::shared_ptr<ChangeBus> changes, std::string name, std::uint32_t defaultColor)
-    : name_(std::move(name))
+    : changes_(changes)
+    , name_(std::move(name))
     , data_(std::make_shared<CurveData>(changes, changes->nextOrder(), defaultColor))
     , limits_(std::make_shared<LimitList>(changes, defaultColor))
 {

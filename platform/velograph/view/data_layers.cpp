@@ -39,7 +39,8 @@ std::vector<DataLayer> dataLayers(const model::Plot& plot)
         addBand(layers, plot.limits());
     addLimits(layers, plot.limits(), nullptr);
     for (const auto& c : plot.curves().curves()) {
-        layers.push_back({DataLayer::Kind::Curve, c->data().level(), c->data().order(), c.get(), nullptr, nullptr});
+        if (c->visible())
+            layers.push_back({DataLayer::Kind::Curve, c->data().level(), c->data().order(), c.get(), nullptr, nullptr});
         if (bands)
             addBand(layers, c->limits());
         addLimits(layers, c->limits(), c.get());

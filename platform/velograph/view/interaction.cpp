@@ -176,6 +176,10 @@ std::vector<Action> Interaction::key(int qtKey, int shift, QRectF area)
         out.push_back({Action::ContextMenu, centre, centre});
     } else if (qtKey == Qt::Key_C && control) {
         out.push_back({(shift & ShiftKey) ? Action::CopyData : Action::CopyImage});
+    } else if (qtKey == Qt::Key_S && control) {
+        out.push_back({Action::SaveAs});
+    } else if (qtKey == Qt::Key_P && control) {
+        out.push_back({Action::Print});
     }
     return out;
 }

@@ -38,6 +38,8 @@ struct Action {
         ToggleBitmapMode, // the user switches the bitmap mode
         CopyImage,        // the control's picture to the clipboard
         CopyData,         // the curves' points to the clipboard
+        SaveAs,           // save the control's picture to a file the user chooses
+        Print,            // print the control on a printer the user chooses
     };
     Kind kind = PointerMoved;
     QPointF from{};

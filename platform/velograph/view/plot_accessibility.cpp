@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <mutex>
+#include <vector>
 
 namespace velograph::view {
 
@@ -77,6 +78,8 @@ QString curveSentence(const model::Plot& plot, const model::Curve& curve, Extent
         s += QStringLiteral(", from %1 to %2").arg(number(y.min), number(y.max));
     if (judged(plot, curve))
         s += plot.withinLimits(curve) ? QStringLiteral(", within its limits") : QStringLiteral(", outside its limits");
+    if (!curve.visible())
+        s += QStringLiteral(", hidden");
     return s + u'.';
 }
 
@@ -150,11 +153,90 @@ private:
     QPointer<PlotWidget> widget_;
 };
 
+// A legend entry as a screen reader hears of it: what it is and its name; a curve's entry is a
+// check box, checked while the curve is shown, that a click hides or shows.
+QString entryName(const LegendEntry& e)
+{
+    switch (e.kind) {
+    case LegendEntry::Kind::Curve:
+        return QStringLiteral("Curve \u201c%1\u201d").arg(e.name);
+    case LegendEntry::Kind::Limit:
+        return QStringLiteral("Limit \u201c%1\u201d").arg(e.name);
+    case LegendEntry::Kind::Band:
+        return e.name;
+    }
+    return {};
+}
+
+// One entry of the widget's legend, by its place in it; invalid while the legend has fewer.
+class LegendEntryAccessible final : public QAccessibleInterface {
+public:
+    LegendEntryAccessible(PlotWidget* widget, std::size_t index) : widget_(widget), index_(index) {}
+
+    const LegendEntry* entry() const
+    {
+        if (!widget_ || index_ >= widget_->legend().entries.size())
+            return nullptr;
+        return &widget_->legend().entries[index_];
+    }
+    bool isValid() const override { return entry() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        const LegendEntry* e = entry();
+        return t == QAccessible::Name && e ? entryName(*e) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        const LegendEntry* e = entry();
+        return e ? QRect(widget_->mapToGlobal(e->box.topLeft().toPoint()), e->box.size().toSize()) : QRect();
+    }
+    QAccessible::Role role() const override
+    {
+        const LegendEntry* e = entry();
+        return e && e->kind == LegendEntry::Kind::Curve ? QAccessible::CheckBox : QAccessible::StaticText;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        const LegendEntry* e = entry();
+        s.invisible = !e;
+        if (e && e->kind == LegendEntry::Kind::Curve) {
+            s.checkable = true;
+            s.checked = e->shown;
+        } else {
+            s.readOnly = true;
+        }
+        return s;
+    }
+
+private:
+    QPointer<PlotWidget> widget_;
+    std::size_t index_;
+};
+
+// The legend as told: each entry's name and whether it shows.
+QStringList legendTold(const PlotWidget& widget)
+{
+    QStringList out;
+    for (const LegendEntry& e : widget.legend().entries)
+        out << entryName(e) + (e.shown ? QStringLiteral("|shown") : QStringLiteral("|hidden"));
+    return out;
+}
+
 // What a screen reader was last told of a plot, or read when it first looked.
 struct Told {
     QString name;
     QString gist;     // the description without the curves' extents
     QString readout;  // empty while no readout shows
+    QStringList legend;
 };
 
 class PlotAccessible final : public QAccessibleWidget {
@@ -166,16 +248,28 @@ public:
         const QAccessible::Id id = QAccessible::registerAccessibleInterface(new ReadoutAccessible(widget));
         readoutId_ = id;
         QObject::connect(widget, &QObject::destroyed, [id] { QAccessible::deleteAccessibleInterface(id); });
-        told_ = {text(QAccessible::Name), describe(*widget->plot(), Extents::Left), readoutOf(*widget)};
+        told_ = {text(QAccessible::Name), describe(*widget->plot(), Extents::Left), readoutOf(*widget),
+            legendTold(*widget)};
     }
 
     QAccessibleInterface* readout() const { return QAccessible::accessibleInterface(readoutId_); }
 
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override { return index == 0 ? readout() : nullptr; }
+    // The readout first, then the legend's entries in order.
+    int childCount() const override { return 1 + int(plotWidget()->legend().entries.size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return readout();
+        return index > 0 && index < childCount() ? entry(std::size_t(index - 1)) : nullptr;
+    }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child && child == readout() ? 0 : -1;
+        if (child && child == readout())
+            return 0;
+        for (std::size_t i = 0; i < entryIds_.size(); ++i)
+            if (child && child == QAccessible::accessibleInterface(entryIds_[i]) && child->isValid())
+                return int(i) + 1;
+        return -1;
     }
 
     QString text(QAccessible::Text t) const override
@@ -196,6 +290,22 @@ public:
     void tellNews(AccessibilityUpdate update);
 
 private:
+    const PlotWidget* plotWidget() const { return static_cast<const PlotWidget*>(widget()); }
+    // The interface of entry `index`, made on first asking and kept, as the readout's is, until
+    // the widget goes.
+    QAccessibleInterface* entry(std::size_t index) const
+    {
+        auto* plot = static_cast<PlotWidget*>(widget());
+        while (entryIds_.size() <= index) {
+            const QAccessible::Id id = QAccessible::registerAccessibleInterface(
+                new LegendEntryAccessible(plot, entryIds_.size()));
+            QObject::connect(plot, &QObject::destroyed, [id] { QAccessible::deleteAccessibleInterface(id); });
+            entryIds_.push_back(id);
+        }
+        return QAccessible::accessibleInterface(entryIds_[index]);
+    }
+
+    mutable std::vector<QAccessible::Id> entryIds_;
     QAccessible::Id readoutId_;
     Told told_;
 };
@@ -224,6 +334,23 @@ void PlotAccessible::tellNews(AccessibilityUpdate update)
         }
         told_.readout = shown;
         send(readout(), QAccessible::NameChanged);
+    }
+    if (QStringList legend = legendTold(*widget); legend != told_.legend) {
+        // Entries come or go: the children are read anew; otherwise each entry that changed its
+        // check mark says so.
+        if (legend.size() != told_.legend.size()) {
+            send(this, QAccessible::ObjectReorder);
+        } else {
+            for (qsizetype i = 0; i < legend.size(); ++i) {
+                if (legend[i] == told_.legend[i])
+                    continue;
+                QAccessible::State checked;
+                checked.checked = true;
+                QAccessibleStateChangeEvent event(entry(std::size_t(i)), checked);
+                update(&event);
+            }
+        }
+        told_.legend = std::move(legend);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What a screen reader tells of the plot: its title as the name; the axes and their ranges, each
 // curve (points, extent, verdict), each limit, the pictures and the markers as the description;
-// while the measuring line shows, its readout as an object of its own inside the plot.
+// while the measuring line shows, its readout as an object of its own inside the plot; and the
+// legend's entries, each an object of its own after the readout.
 
 #include <QAccessible>
 #include <QString>

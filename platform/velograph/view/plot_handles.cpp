@@ -88,6 +88,16 @@ void CurveHandle::setData(Values x, Values y)
     data_.setPoints(model::SpanSamples(x.span()), model::SpanSamples(y.span()));
 }
 
+void CurveHandle::setVisible(bool on)
+{
+    curve_->setVisible(on);
+}
+
+bool CurveHandle::visible() const
+{
+    return curve_->visible();
+}
+
 bool CurveHandle::withinLimits() const
 {
     return widget_.plot()->withinLimits(*curve_);

@@ -90,6 +90,13 @@ public:
     void setData(double x0, double dx, Values y);
     void setData(Values x, Values y);
     /// @}
+    /// Whether it is drawn; true by default. A hidden curve is not drawn (nor its points outside
+    /// their limits), and its legend entry fades; it keeps its verdict (withinLimits), its place
+    /// in rescale() and in copied data.
+    /// @{
+    void setVisible(bool on);
+    bool visible() const;
+    /// @}
     /// Whether every point within an active limit's x range meets it (the curve's own limits and
     /// the plot's).
     bool withinLimits() const;

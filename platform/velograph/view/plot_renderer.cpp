@@ -18,6 +18,7 @@
 
 #include "velograph/model/verdict.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -32,9 +33,6 @@ namespace velograph::view {
 namespace {
 using model::AxisId;
 using model::ColourRole;
-
-// Opacity of the tolerance band's fill.
-constexpr int BandOpacity = 96;
 
 void drawText(QPainter& p, const FrameText& t)
 {
@@ -124,10 +122,10 @@ struct FramePainter {
 
     QColor colour(ColourRole role) const { return colours[std::size_t(role)]; }
 
-    void under(QPainter& painter, bool withPictures) const
+    // The background around the plot area, whose edges lie on device pixel boundaries as its
+    // border does; returns the area so snapped.
+    QRectF surround(QPainter& painter) const
     {
-        // Each pixel filled once: the frame around the plot area, then the area, whose edges lie
-        // on device pixel boundaries as its border does.
         const QSizeF size = layout.size;
         const QColor background = colour(ColourRole::Background);
         const QRectF box = PixelGrid(painter).snapped(area);
@@ -136,6 +134,13 @@ struct FramePainter {
         painter.fillRect(QRectF(0, inner.bottom(), size.width(), size.height() - inner.bottom()), background);
         painter.fillRect(QRectF(0, inner.top(), inner.left(), inner.height()), background);
         painter.fillRect(QRectF(inner.right(), inner.top(), size.width() - inner.right(), inner.height()), background);
+        return box;
+    }
+
+    void under(QPainter& painter, bool withPictures) const
+    {
+        // Each pixel filled once: the frame around the plot area, then the area.
+        const QRectF box = surround(painter);
 
         const GridItem grid(layout.x.ticks, plot.axis(AxisId::X).grid(), layout.y.ticks, plot.axis(AxisId::Y).grid(),
             colour(ColourRole::Grid));
@@ -290,9 +295,12 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, const PlotL
     drawData(painter, target, plot, palette, x, y, area);
 
     const QColor outsideColour = colourOf(plot, ColourRole::Outside, palette);
-    for (const auto& c : plot.curves().curves())
+    for (const auto& c : plot.curves().curves()) {
+        if (!c->visible())
+            continue;
         if (const OutsideCache* marks = outsideFor(c, plot.limits()))
             OutsideMarks(c->data(), marks->flags, outsideColour).draw(painter, x, y, area);
+    }
 
     MarkerLayer(plot.markers(), palette, plotColour).draw(painter, x, y, area);
 
@@ -306,6 +314,12 @@ void PlotRenderer::paint(QPainter& painter, const model::Plot& plot, const PlotL
     MeasureItem(measurement, colourOf(plot, ColourRole::Measure, palette), plotColour,
         fontFor(plot.texts().item(model::TextRole::FootLeft)))
         .draw(painter, x, y, area);
+    // Qt's SVG generator ignores clipping: what ran past the plot area is covered by the frame
+    // around it, drawn again over everything.
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG) {
+        frame.surround(painter);
+        frame.over(painter);
+    }
     painter.restore();
 }
 

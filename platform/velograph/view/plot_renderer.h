@@ -32,6 +32,8 @@ class PlotRenderer {
 public:
     // Curves with more points than this keep a pyramid; smaller ones are drawn point by point.
     static constexpr std::size_t PyramidThreshold = 4096;
+    // Opacity of a tolerance band's fill.
+    static constexpr int BandOpacity = 96;
 
     // Where the plot area goes in a control of `size` (logical pixels) for the plot as it is: the
     // area of layOutPlot.

@@ -106,6 +106,31 @@ enum class ColorRole {
 };
 Q_ENUM_NS(ColorRole)
 
+/// Where the legend goes: an entry per curve, limit and tolerance band, with a sample of its line
+/// or fill and its name.
+enum class LegendPosition {
+    None = 0,         ///< no legend (default)
+    TopLeft = 1,      ///< inside the plot area, in its top-left corner
+    TopRight = 2,     ///< inside the plot area, in its top-right corner
+    BottomLeft = 3,   ///< inside the plot area, in its bottom-left corner
+    BottomRight = 4,  ///< inside the plot area, in its bottom-right corner
+    Right = 5,        ///< outside, to the right of the plot area, which makes room for it
+    Below = 6,        ///< outside, below the plot and its texts, in rows; the plot area makes room
+};
+Q_ENUM_NS(LegendPosition)
+
+/// Why a plot could not be saved. A file that is not written leaves nothing behind: the plot is
+/// written beside it in the same folder and renamed only when complete.
+enum class SaveError {
+    None = 0,           ///< saved
+    UnknownFormat = 1,  ///< the name ends in none of .png, .svg, .pdf
+    NoSuchFolder = 2,   ///< the folder the file would go in does not exist
+    NotPermitted = 3,   ///< no file can be made in that folder (permissions, or a folder by that name)
+    WriteFailed = 4,    ///< writing or renaming failed midway (the disk full, for one)
+    InvalidSize = 5,    ///< the size or pixel ratio is not a picture's (empty, or too big to allocate)
+};
+Q_ENUM_NS(SaveError)
+
 /// Numbers handed to the plot, which keeps its own copy: from a QList, a std::vector, a span or
 /// a braced list. Only the call that takes them reads them.
 class Values {

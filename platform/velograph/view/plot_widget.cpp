@@ -111,9 +111,13 @@ void PlotWidget::onChange(model::Change change)
         relayout();
         break;
     case Change::Repaint:
+    case Change::Content:
+        // A legend shows what the plot holds and how each thing is drawn.
+        if (legendPosition_ != LegendPosition::None)
+            relayout();
+        break;
     case Change::Markers:
     case Change::Data:
-    case Change::Content:
         break;
     }
     if (change != Change::Ticker)
@@ -135,7 +139,9 @@ void PlotWidget::tellScreenReaders()
 
 void PlotWidget::relayout()
 {
-    layout_ = layOutPlot(*plot_, QSizeF(size()), &keptLabels_);
+    LegendedLayout laidOut = layOutWithLegend(*plot_, palette(), legendPosition_, QSizeF(size()), &keptLabels_);
+    layout_ = std::move(laidOut.plot);
+    legend_ = std::move(laidOut.legend);
     plot_->setPlotArea(layout_.area);
 }
 
@@ -180,6 +186,10 @@ QString commandName(Action::Kind kind)
         return PlotWidget::tr("Copy image");
     case Action::CopyData:
         return PlotWidget::tr("Copy data");
+    case Action::SaveAs:
+        return PlotWidget::tr("Save as");
+    case Action::Print:
+        return PlotWidget::tr("Print");
     }
     return {};
 }
@@ -250,6 +260,12 @@ void PlotWidget::carryOut(const Action& a)
     case Action::CopyData:
         copyData();
         break;
+    case Action::SaveAs:
+        saveByUser();
+        break;
+    case Action::Print:
+        printByUser();
+        break;
     }
 }
 
@@ -275,7 +291,7 @@ QImage PlotWidget::renderImage(double pixelRatio)
     QImage image((QSizeF(size()) * pixelRatio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
     QPainter p(&image);
-    renderer_.paint(p, *plot_, layout_, palette(), measurement_);
+    paintLaidOut(p);
     return image;
 }
 
@@ -345,6 +361,9 @@ QMenu* PlotWidget::contextMenu()
         add(tr("Copy image"), QKeySequence(Qt::CTRL | Qt::Key_C), &PlotWidget::copyImage);
         add(tr("Copy data"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &PlotWidget::copyData)
             ->setObjectName(QStringLiteral("copyData"));
+        menu_->addSeparator();
+        add(tr("Save as\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S), &PlotWidget::saveByUser);
+        add(tr("Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P), &PlotWidget::printByUser);
         connect(menu_, &QMenu::aboutToShow, this, &PlotWidget::contextMenu);
     }
     // The check mark follows the mode even when nobody opens the menu; the copy says how much it
@@ -374,7 +393,7 @@ void PlotWidget::paintEvent(QPaintEvent*)
     repaintPending_ = false;
     QPainter p(this);
     try {
-        renderer_.paint(p, *plot_, layout_, palette(), measurement_);
+        paintLaidOut(p);
     } catch (const std::exception&) {
         // Out of memory while drawing: an empty control this time, not an ended program.
         p.fillRect(rect(), palette().color(QPalette::Window));
@@ -406,6 +425,8 @@ void PlotWidget::resizeEvent(QResizeEvent* event)
 
 void PlotWidget::mousePressEvent(QMouseEvent* e)
 {
+    if (e->button() == Qt::LeftButton && toggleCurveAt(e->position()))
+        return;
     carryOut(interaction_.press(buttonBits(e->button()), shiftBits(e->modifiers()), e->position()));
 }
 

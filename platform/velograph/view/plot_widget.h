@@ -14,6 +14,7 @@
 #include "velograph/export.h"
 
 #include "interaction.h"
+#include "legend.h"
 #include "measure_item.h"
 #include "plot_handles.h"
 #include "plot_layout.h"
@@ -35,6 +36,7 @@
 #include <memory>
 
 class QMenu;
+class QPrinter;
 
 namespace velograph::view {
 
@@ -83,6 +85,9 @@ class VELOGRAPH_EXPORT PlotWidget : public QWidget {
     Q_PROPERTY(QColor measureColor READ measureColor WRITE setMeasureColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor outsideColor READ outsideColor WRITE setOutsideColor NOTIFY colorsChanged)
     /// @}
+    /// Where the legend goes; None (no legend) by default.
+    Q_PROPERTY(velograph::view::LegendPosition legendPosition READ legendPosition WRITE setLegendPosition
+            NOTIFY legendPositionChanged)
 
 public:
     /// A plot with the model's defaults.
@@ -265,6 +270,36 @@ public:
     void setOutsideColor(const QColor& c) { setColor(ColorRole::Outside, c); }
     /// @}
 
+    /// The legend, saving and printing (plot_output.cpp).
+    /// Where the legend goes; None by default. A click on a curve's entry hides or shows the curve
+    /// (CurveHandle::setVisible); the entries of limits and bands only tell what they are.
+    /// @{
+    void setLegendPosition(LegendPosition position);
+    LegendPosition legendPosition() const { return legendPosition_; }
+    /// @}
+    /// The legend as laid out now: its entries in order, and where each one is.
+    const Legend& legend() const { return legend_; }
+    /// Saves the control as it is shown (zoom, measuring line and legend included) to `path`, in
+    /// the format its suffix names: .png at `size` logical pixels (the widget's own size when
+    /// not given) times `pixelRatio`, .svg and .pdf as vectors of `size` (a PDF page that size at 96
+    /// logical pixels per inch; the pixel ratio does not apply). Curves are drawn decimated, as on
+    /// the screen. The file is written beside its name and renamed once complete: on any error
+    /// nothing is left behind, and a file that was there is unchanged.
+    SaveError save(const QString& path, QSize size = {}, double pixelRatio = 1.0);
+    /// Prints the control on one page of `printer`, as large as fits with its aspect kept, centred;
+    /// false when the printer could not start. The printer's resolution is set to 96 dots per inch,
+    /// the screen's, so that texts keep their size against the plot.
+    bool print(QPrinter* printer);
+    /// The user's Save as… (a file dialog; a failure is shown in a message box) and Print… (the
+    /// print dialog), as the context menu and the keys Ctrl+S and Ctrl+P run them.
+    /// @{
+    void saveByUser();
+    void printByUser();
+    /// @}
+    /// Paints the control laid out for `size` logical pixels (legend included) from the painter's
+    /// origin: what save() and print() draw.
+    void paintControl(QPainter& painter, QSizeF size);
+
 signals:
     // What the user does, raised whether or not the object model's events are on.
     /// The pointer moved: where, in the control's logical pixels and in data units of X and Y.
@@ -299,6 +334,7 @@ signals:
     void bandFilledChanged(bool on);
     void antialiasedChanged(bool on);
     void colorsChanged();
+    void legendPositionChanged(velograph::view::LegendPosition position);
     /// @}
 
 protected:
@@ -327,6 +363,10 @@ private:
     void tellScreenReaders();
     // Lays the control out for the plot as it is and stores the plot area in the plot.
     void relayout();
+    // Paints the control as laid out now: the plot, then the legend over it.
+    void paintLaidOut(QPainter& painter);
+    // Hides or shows the curve whose legend entry is at `point`; false when there is none.
+    bool toggleCurveAt(QPointF point);
     void updateTicker();
     // Each action as one of the control's own commands (see runCommand).
     void carryOut(const std::vector<Action>& actions);
@@ -362,6 +402,8 @@ private:
     // Where the parts go, made at every change that may move them and handed to each paint.
     PlotLayout layout_;
     KeptAxisLabels keptLabels_;
+    LegendPosition legendPosition_ = LegendPosition::None;
+    Legend legend_;  // laid out with layout_
     // A repaint has been asked for since the last paint: the thousands of changes a handler may
     // make in a row (every arrow of a grid) then ask Qt once, not once each.
     bool repaintPending_ = false;
