@@ -234,7 +234,7 @@ TickTexts timeTexts(std::span<const double> ticks, TimeStep step, model::TimeZon
         switch (step.unit) {
         case TimeUnit::Year: text = year; break;
         case TimeUnit::Month:
-            text = d.month() == 1 ? year : QLatin1String(MonthNames[d.month() - 1]) + (newYear ? u' ' + year : QString());
+            text = d.month() == 1 && !oneYear ? year : QLatin1String(MonthNames[d.month() - 1]) + (newYear ? u' ' + year : QString());
             break;
         case TimeUnit::Day:
         case TimeUnit::Week: text = dayText(d) + (newYear ? u' ' + year : QString()); break;
