@@ -6,9 +6,12 @@
 #include "velograph/view/log_ticks.h"
 #include "velograph/view/min_max_pyramid.h"
 #include "velograph/view/paint_scratch.h"
+#include "velograph/view/plot_renderer.h"
 #include "velograph/view/raster_target.h"
 #include "velograph/view/stroke_polyline.h"
 #include "velograph/view/time_ticks.h"
+
+#include "velograph/model/plot.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -296,4 +299,42 @@ TEST(LogAxis, ValuesAtOrBelowZeroAreGapsInTheLine)
     EXPECT_EQ(line.points.size(), 4u);  // x = 1..4 of -2..4
     for (const QPointF& p : line.points)
         EXPECT_TRUE(p.x() >= -1e-9 && p.x() <= 600 + 1e-9) << p.x();
+}
+
+// A whole plot with a logarithmic Y and a date-time X, as the renderer paints it with its column
+// reduction and as it paints every point, and where its curve lies.
+TEST(LogAxis, APlotPaintsAsTheReferenceRenderingDoes)
+{
+    velograph::model::Plot plot;
+    std::mt19937 rng(3);
+    std::normal_distribution<double> noise(0.0, 0.2);
+    std::vector<double> y(1000000);
+    for (std::size_t i = 0; i < y.size(); ++i)
+        y[i] = i % 50000 == 0 ? 0.0 : std::pow(10.0, 1.5 * std::sin(double(i) * 1e-5) + noise(rng));
+    const double start = utc(2026, 12, 25);
+    auto curve = plot.curves().add("c", start, 0.01, velograph::model::SpanSamples(y));
+    curve->data().color().set(0x0000FFFF);
+    plot.axis(velograph::model::AxisId::X).setScale(AxisScale::DateTime);
+    plot.axis(velograph::model::AxisId::Y).setScale(AxisScale::Logarithmic);
+    plot.rescale();
+    PlotRenderer renderer;
+    const QSize size(800, 500);
+    plot.setPlotArea(renderer.layout(plot, QSizeF(size)));
+    auto paint = [&](Rendering r) {
+        renderer.setRendering(r);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&image);
+        renderer.paint(p, plot, QSizeF(size), QPalette(), Measurement{});
+        return image;
+    };
+    const QImage fast = paint(Rendering::Fast);
+    const QImage every = paint(Rendering::Reference);
+    EXPECT_LT(differingFraction(fast, every, 128), 1e-3);
+    // The first point, 1 on the log axis, is drawn where the map puts it, in the curve's yellow.
+    const QPointF first(plot.valueToPixel(velograph::model::AxisId::X, start + 0.01),
+        plot.valueToPixel(velograph::model::AxisId::Y, y[1]));
+    bool yellow = false;
+    for (int dy = -2; dy <= 2; ++dy)
+        yellow = yellow || fast.pixelColor(int(first.x()) + 1, int(first.y()) + dy).green() > 128;
+    EXPECT_TRUE(yellow);
 }
