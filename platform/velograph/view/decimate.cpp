@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace velograph::view {
 
@@ -23,6 +24,14 @@ struct Line {
     // Device pixel of point i.
     double px(std::size_t i) const { return even ? a + b * double(i) : x.toPixel(xOf(i)) * ratio; }
     double column(std::size_t i) const { return std::floor(px(i)); }
+    // The index, as a fraction, of evenly spaced x that lies at device pixel p; NaN for
+    // explicit x. A logarithmic map finds it through its inverse.
+    double indexAt(double p) const
+    {
+        if (even)
+            return (p - a) / b;
+        return s.xs.empty() ? (x.toValue(p / ratio) - s.x0) / s.dx : std::numeric_limits<double>::quiet_NaN();
+    }
     // Whether point i, of value v, is drawn: a value a logarithmic map cannot show is a gap.
     bool drawn(std::size_t i, double v) const { return y.shows(v) && (!x.logarithmic() || x.shows(xOf(i))); }
 
@@ -51,7 +60,7 @@ struct Line {
     template <class Reached>
     std::size_t firstWhereNear(std::size_t i, std::size_t j, double guess, Reached reached) const
     {
-        if (!even || !(guess >= double(i)) || !(guess <= double(j)))
+        if (!s.xs.empty() || !(guess >= double(i)) || !(guess <= double(j)))
             return firstWhere(i, j, reached);
         std::size_t k = std::size_t(guess);
         while (k > i && reached(k - 1))
@@ -64,8 +73,8 @@ struct Line {
     // The first point after i that lies in another column than c; at most end.
     std::size_t columnEnd(std::size_t i, std::size_t end, double c) const
     {
-        // Even x leaves column c where a + b·k passes its far edge.
-        const double guess = b > 0 ? std::ceil((c + 1.0 - a) / b) : std::floor((c - a) / b) + 1.0;
+        // Even x leaves column c where its pixel passes the column's far edge.
+        const double guess = b > 0 ? std::ceil(indexAt(c + 1.0)) : std::floor(indexAt(c)) + 1.0;
         return firstWhereNear(i + 1, end, guess, [&](std::size_t k) { return column(k) != c; });
     }
 
@@ -76,7 +85,7 @@ struct Line {
         if (b == 0.0)
             return i;
         const double mid = c + 0.5;
-        const double guess = b > 0 ? std::ceil((mid - a) / b) : std::floor((mid - a) / b) + 1.0;
+        const double guess = b > 0 ? std::ceil(indexAt(mid)) : std::floor(indexAt(mid)) + 1.0;
         const std::size_t h = firstWhereNear(i, j, guess, [&](std::size_t k) { return b > 0 ? px(k) >= mid : px(k) < mid; });
         return h < j ? h : i;
     }
