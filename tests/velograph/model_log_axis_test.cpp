@@ -115,9 +115,15 @@ TEST_F(LogView, ZoomAndPanWorkInDecades)
         EXPECT_TRUE(v > 0 && std::isfinite(v)) << p;
     }
     plot.resetView();
+    plot.axis(AxisId::Y1).setScale(AxisScale::Logarithmic);  // no linear axis bounds the zoom
     for (int i = 0; i < 3000; ++i)
         plot.zoom(10, 123, 45);
     EXPECT_LT(plot.pixelToValue(AxisId::X, 100), plot.pixelToValue(AxisId::X, 101));
+    // Zoomed in as far as the map shows: the first zoom out shows at once.
+    const auto decadesShown = [&] { return std::log10(plot.pixelToValue(AxisId::X, 450) / plot.pixelToValue(AxisId::X, 50)); };
+    const double zoomedIn = decadesShown();
+    plot.zoom(0.1, 123, 45);
+    EXPECT_NEAR(decadesShown() / zoomedIn, 10, 0.1);
 }
 
 TEST_F(LogView, RescaleFitsThePositiveValuesAndOneToTenWithoutThem)

@@ -198,7 +198,9 @@ void Plot::zoom(double factor, double px, double py)
         const double span = std::abs(u.max / 2 - u.min / 2) * 2;
         if (span == 0)
             continue;
-        factor = std::min(factor, std::max(span / (log ? logNarrowest : narrowestSpan(u)), 1.0));
+        // The map widens a narrower view as it does a linear one's: in decades, by their share of u.
+        const double narrowest = log ? std::max(logNarrowest, narrowestSpan(u)) : narrowestSpan(u);
+        factor = std::min(factor, std::max(span / narrowest, 1.0));
         factor = std::max(factor, std::min(span / (log ? 2 * logWidest : widest), 1.0));
     }
     for (AxisId id : allAxes) {
