@@ -188,8 +188,6 @@ TEST(TimeAxis, LocalTicksKeepToTheWallClockAcrossDaylightSavingChanges)
     EXPECT_EQ(timeTexts(std::vector<double>{midnight}, {TimeUnit::Hour, 1}, TimeZone::Utc).values, texts({"23:00"}));
 }
 
-// A view of today's dates spans at least a ten-billionth of them, about 0.2 s: milliseconds are
-// as fine as its steps get.
 TEST(TimeAxis, TheStepFitsTheLabelsFromMillisecondsToCenturies)
 {
     const QFont font(QStringLiteral("DejaVu Sans"), 8);
@@ -198,7 +196,7 @@ TEST(TimeAxis, TheStepFitsTheLabelsFromMillisecondsToCenturies)
         TimeUnit unit;
     };
     const double start = utc(2026, 12, 25, 9);
-    for (const Case& c : {Case{0.5, TimeUnit::Millisecond}, Case{60, TimeUnit::Second}, Case{3600, TimeUnit::Minute},
+    for (const Case& c : {Case{0.01, TimeUnit::Millisecond}, Case{0.5, TimeUnit::Millisecond}, Case{60, TimeUnit::Second}, Case{3600, TimeUnit::Minute},
              Case{86400, TimeUnit::Hour}, Case{10 * 86400, TimeUnit::Day}, Case{2 * 365 * 86400, TimeUnit::Month},
              Case{300 * 365.25 * 86400, TimeUnit::Year}}) {
         const AxisLabels l = axisLabels(start, start + c.span, 600, AxisSide::Bottom, "%x", "", font,

@@ -139,7 +139,10 @@ Range Plot::viewRange(AxisId id, const PlotArea& area) const
 
 Range Plot::shownRange(AxisId id, Range r) const
 {
-    return axis(id).scale() == AxisScale::Logarithmic ? positive(r) : mappable(r);
+    const AxisScale scale = axis(id).scale();
+    return scale == AxisScale::Logarithmic ? positive(r)
+        : scale == AxisScale::DateTime     ? mappable(r, ScaleMap::TimeFinest)
+                                           : mappable(r);
 }
 
 ScaleMap Plot::scaleMap(AxisId id) const
@@ -156,6 +159,8 @@ ScaleMap Plot::scaleMap(AxisId id, const PlotArea& area) const
     const double p1 = id == AxisId::X ? area.left + width : area.top;
     if (axis(id).scale() == AxisScale::Logarithmic)
         return ScaleMap::logarithmic(r.min, r.max, p0, p1);
+    if (axis(id).scale() == AxisScale::DateTime)
+        return ScaleMap::dateTime(r.min, r.max, p0, p1);
     return ScaleMap(r.min, r.max, p0, p1);
 }
 
@@ -199,7 +204,8 @@ void Plot::zoom(double factor, double px, double py)
         if (span == 0)
             continue;
         // The map widens a narrower view as it does a linear one's: in decades, by their share of u.
-        const double narrowest = log ? std::max(logNarrowest, narrowestSpan(u)) : narrowestSpan(u);
+        const double finest = axis(id).scale() == AxisScale::DateTime ? ScaleMap::TimeFinest : Finest;
+        const double narrowest = log ? std::max(logNarrowest, narrowestSpan(u)) : narrowestSpan(u, finest);
         factor = std::min(factor, std::max(span / narrowest, 1.0));
         factor = std::max(factor, std::min(span / (log ? 2 * logWidest : widest), 1.0));
     }

@@ -35,9 +35,20 @@ ScaleMap ScaleMap::logarithmic(double v0, double v1, double p0, double p1)
     return m;
 }
 
-void ScaleMap::setUp(double v0, double v1, double p0, double p1)
+ScaleMap ScaleMap::dateTime(double v0, double v1, double p0, double p1)
 {
-    const Range mapped = mappable({v0, v1});
+    if (!std::isfinite(v0) || !std::isfinite(v1)) {
+        v0 = 0;
+        v1 = 1;
+    }
+    ScaleMap m;
+    m.setUp(v0, v1, p0, p1, TimeFinest);
+    return m;
+}
+
+void ScaleMap::setUp(double v0, double v1, double p0, double p1, double finest)
+{
+    const Range mapped = mappable({v0, v1}, finest);
     v0 = mapped.min;
     v1 = mapped.max;
     if (!std::isfinite(p0) || !std::isfinite(p1)) {

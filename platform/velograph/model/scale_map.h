@@ -24,6 +24,10 @@ public:
     // A map linear in log10 of the value. Ends that are not positive finite numbers fall back to
     // 1..10; a value <= 0 maps to a finite pixel far beyond the low end, never to NaN or infinity.
     static ScaleMap logarithmic(double v0, double v1, double p0, double p1);
+    // A linear map of seconds since 1970 that shows spans down to TimeFinest of the values: a
+    // few milliseconds at today's dates, where a pixel is still many times a double's step.
+    static ScaleMap dateTime(double v0, double v1, double p0, double p1);
+    static constexpr double TimeFinest = 1e-12;
 
     double v0() const { return v0_; }
     double v1() const { return v1_; }
@@ -58,7 +62,7 @@ private:
     static constexpr double LogOfNothing = -1000.0;
 
     static double logOf(double v) { return v > 0 ? std::log10(v) : v == v ? LogOfNothing : v; }
-    void setUp(double u0, double u1, double p0, double p1);
+    void setUp(double u0, double u1, double p0, double p1, double finest = Finest);
 
     double v0_ = 0, v1_ = 1, p0_ = 0, p1_ = 1;
     double factor_ = 1;

@@ -130,7 +130,7 @@ AxisLabels logLabels(double lo, double hi, double pixels, AxisSide side, const T
 AxisLabels timeLabels(double lo, double hi, double pixels, AxisSide side, const TickLabelFormat& format,
     const QFont& font, const FontMeasures& metrics, double guess, model::TimeZone zone)
 {
-    const model::ScaleMap map(lo, hi, 0.0, pixels);
+    const model::ScaleMap map = model::ScaleMap::dateTime(lo, hi, 0.0, pixels);
     const double span = std::abs(hi - lo);
     const TimeStep first = timeStepFor(span / std::max(1.0, std::floor(pixels / (guess + LabelSpacing))));
     return firstClear(first,

@@ -184,7 +184,8 @@ public:
     /// with values <= 0 are gaps in their curve, as NaN is. The range is kept as set: an end <= 0
     /// is shown as a thousandth of the other end, a range with no end > 0 as 1..10, and rescale()
     /// fits the positive values only. A DateTime axis reads its values as seconds since 1970 and
-    /// ticks at calendar steps from a millisecond to years, in the axis's time zone.
+    /// ticks at calendar steps from a millisecond to years, in the axis's time zone; it zooms in to
+    /// a few milliseconds at today's dates, where a linear axis stops at about 0.2 s.
     /// @{
     void setAxisScale(Axis axis, AxisScale scale);
     AxisScale axisScale(Axis axis) const;

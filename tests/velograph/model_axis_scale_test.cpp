@@ -1,5 +1,6 @@
 // Logarithmic axes in the model: the map both ways, values it cannot show, the ranges shown, the
-// user's zoom and pan in decades, and rescale.
+// user's zoom and pan in decades, and rescale; and how finely a date-time axis shows today's
+// dates.
 
 #include "velograph/model/plot.h"
 #include "velograph/model/scale_map.h"
@@ -145,6 +146,29 @@ TEST_F(LogView, RescaleFitsThePositiveValuesAndOneToTenWithoutThem)
     none.rescale();
     EXPECT_EQ(none.axis(AxisId::X).range(), (Range{1, 10}));
     EXPECT_EQ(none.axis(AxisId::Y).range(), (Range{1, 10}));
+}
+
+TEST(DateTimeView, TodaysDatesShowDownToMilliseconds)
+{
+    Plot plot;
+    plot.setPlotArea({0, 0, 600, 300});
+    const double now = 1798200000;  // 2026-12-25 03:20 UTC
+    plot.axis(AxisId::X).setScale(AxisScale::DateTime);
+    plot.axis(AxisId::X).setRange({now, now + 0.005});
+    EXPECT_NEAR(plot.viewRange(AxisId::X).span(), 0.005, 1e-6);  // a double holds today to 0.24 µs
+    EXPECT_NEAR(plot.pixelToValue(AxisId::X, 300) - now, 0.0025, 1e-6);
+    // Zoomed in from a second as far as it goes: neighbouring pixels a few microseconds apart,
+    // still distinct, rising times.
+    plot.axis(AxisId::X).setRange({now, now + 1});
+    for (int i = 0; i < 100; ++i)
+        plot.zoom(10, 300, 150);
+    const double a = plot.pixelToValue(AxisId::X, 300);
+    const double b = plot.pixelToValue(AxisId::X, 301);
+    EXPECT_GT(b, a);
+    EXPECT_LT(b - a, 1e-5);
+    // A linear axis keeps its coarser bound there.
+    plot.axis(AxisId::X).setScale(AxisScale::Linear);
+    EXPECT_GT(plot.viewRange(AxisId::X).span(), 0.1);
 }
 
 } // namespace
