@@ -225,6 +225,41 @@ void RepaintZoomed(benchmark::State& state)
 }
 BENCHMARK(RepaintZoomed)->Unit(benchmark::kMillisecond);
 
+// The whole curve on scaled axes, drawn anew after a change of the X axis's range: both axes
+// logarithmic (x 1..n, y ten to the noisy sine), or X a date-time axis of ten samples a second.
+void RepaintScaled(benchmark::State& state, bool log)
+{
+    const std::size_t n = std::size_t(state.range(0));
+    std::vector<double> y = noisySine(n);
+    if (log)
+        for (double& v : y)
+            v = std::pow(10.0, v);
+    BigPlot p(std::move(y));
+    const double x0 = log ? 1.0 : 1798200000.0;  // 2026-12-25 03:20 UTC
+    const double dx = log ? 1.0 : 0.1;
+    p.curve->data().setData(x0, dx, model::SpanSamples(p.y));
+    const double first = x0;
+    const double last = x0 + dx * double(n - 1);
+    p.plot.axis(AxisId::X).setScale(log ? model::AxisScale::Logarithmic : model::AxisScale::DateTime);
+    if (log) {
+        p.plot.axis(AxisId::Y).setScale(model::AxisScale::Logarithmic);
+        p.plot.axis(AxisId::Y).setRange({std::pow(10.0, -1.2), std::pow(10.0, 1.2)});
+    }
+    p.plot.axis(AxisId::X).setRange({first, last});
+    p.layout();
+    p.reportDifference(state, (log ? "RepaintLog/" : "RepaintTime/") + std::to_string(n));
+    // A log axis widens by a ratio, as its zoom does.
+    bool wide = true;
+    for (auto _ : state) {
+        p.plot.axis(AxisId::X).setRange({wide ? (log ? first / 1.05 : first - 0.01 * (last - first)) : first, last});
+        wide = !wide;
+        p.paint();
+        benchmark::DoNotOptimize(p.image.constBits());
+    }
+}
+BENCHMARK_CAPTURE(RepaintScaled, log, true)->Name("RepaintLog")->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RepaintScaled, time, false)->Name("RepaintTime")->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 // The frame alone (no curve): repainted after a change of range (arg 1), which lays it out anew,
 // and after new data only (arg 0), when it is kept as it was.
 void Frame(benchmark::State& state)

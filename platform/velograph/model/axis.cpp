@@ -43,6 +43,20 @@ void Axis::setFormat(std::string format)
     changes_->assign(format_, std::move(format), Change::Layout);
 }
 
+void Axis::setScale(AxisScale scale)
+{
+    if (scale != AxisScale::Linear && scale != AxisScale::Logarithmic && scale != AxisScale::DateTime)
+        throw ModelError("axis scale " + std::to_string(int(scale)) + " is out of range 0..2");
+    changes_->assign(scale_, scale, Change::Layout);
+}
+
+void Axis::setTimeZone(TimeZone zone)
+{
+    if (zone != TimeZone::Utc && zone != TimeZone::Local)
+        throw ModelError("time zone " + std::to_string(int(zone)) + " is out of range 0..1");
+    changes_->assign(timeZone_, zone, Change::Layout);
+}
+
 void Axis::initialise(Range range, std::string format)
 {
     checkFinite(range.min, "minimum");

@@ -4,6 +4,7 @@
 
 #include "velograph/export.h"
 
+#include "axis_scale.h"
 #include "change_bus.h"
 #include "range.h"
 
@@ -40,6 +41,14 @@ public:
     // break; default "%x".
     const std::string& format() const { return format_; }
     void setFormat(std::string format);
+    // Linear (default), logarithmic or date-time. A logarithmic axis shows only positive values:
+    // an end of the range that is not positive is shown as a thousandth of the other end, and a
+    // range with no positive end as 1..10; the range itself is kept as set.
+    AxisScale scale() const { return scale_; }
+    void setScale(AxisScale scale);
+    // The clock of a date-time axis's labels; default UTC.
+    TimeZone timeZone() const { return timeZone_; }
+    void setTimeZone(TimeZone zone);
     // True once a program has set the range through the object model (what makes Y1 show).
     bool setByProgram() const { return setByProgram_; }
 
@@ -55,6 +64,8 @@ private:
     std::uint64_t serial_ = 0;
     int grid_ = 1;
     AxisId id_;
+    AxisScale scale_ = AxisScale::Linear;
+    TimeZone timeZone_ = TimeZone::Utc;
     bool setByProgram_ = false;
 };
 

@@ -13,19 +13,40 @@ constexpr std::array<AxisId, 3> allAxes = {AxisId::X, AxisId::Y, AxisId::Y1};
 // The view never spans more than this, nor leaves ±this, so that every value it maps stays finite.
 constexpr double widest = 1e300;
 
-// The range moved, not squeezed, back within ±widest (its span is at most 2·widest).
-Range within(Range r)
+// The range moved, not squeezed, back within ±bound (its span is at most 2·bound).
+Range within(Range r, double bound = widest)
 {
     const double high = std::max(r.min, r.max);
     const double low = std::min(r.min, r.max);
-    if (high > widest) {
-        r.min -= high - widest;
-        r.max -= high - widest;
-    } else if (low < -widest) {
-        r.min += -widest - low;
-        r.max += -widest - low;
+    if (high > bound) {
+        r.min -= high - bound;
+        r.max -= high - bound;
+    } else if (low < -bound) {
+        r.min += -bound - low;
+        r.max += -bound - low;
     }
-    return {std::clamp(r.min, -widest, widest), std::clamp(r.max, -widest, widest)};
+    return {std::clamp(r.min, -bound, bound), std::clamp(r.max, -bound, bound)};
+}
+
+// A logarithmic view stays within 10^±logWidest and spans at least logNarrowest decades, so that
+// its values and their logarithms stay finite and distinct.
+constexpr double logWidest = 300;
+constexpr double logNarrowest = 1e-12;
+
+// A range that a logarithmic axis can show: an end that is not positive becomes a thousandth of
+// the other, and with neither positive the axis shows 1..10 (in the range's direction).
+Range positive(Range r)
+{
+    const bool rising = r.min <= r.max;
+    double lo = std::min(r.min, r.max);
+    double hi = std::max(r.min, r.max);
+    if (!(hi > 0)) {
+        lo = 1;
+        hi = 10;
+    } else if (!(lo > 0)) {
+        lo = hi / 1000;
+    }
+    return rising ? Range{lo, hi} : Range{hi, lo};
 }
 
 } // namespace
@@ -113,7 +134,15 @@ Range Plot::viewRange(AxisId id) const
 
 Range Plot::viewRange(AxisId id, const PlotArea& area) const
 {
-    return mappable(userViewHolds(id) ? userViews_[static_cast<int>(id)].range : fittedRange(id, area));
+    return shownRange(id, userViewHolds(id) ? userViews_[static_cast<int>(id)].range : fittedRange(id, area));
+}
+
+Range Plot::shownRange(AxisId id, Range r) const
+{
+    const AxisScale scale = axis(id).scale();
+    return scale == AxisScale::Logarithmic ? positive(r)
+        : scale == AxisScale::DateTime     ? mappable(r, ScaleMap::TimeFinest)
+                                           : mappable(r);
 }
 
 ScaleMap Plot::scaleMap(AxisId id) const
@@ -126,9 +155,13 @@ ScaleMap Plot::scaleMap(AxisId id, const PlotArea& area) const
     const Range r = viewRange(id, area);
     const double width = std::max(area.width, 1.0);
     const double height = std::max(area.height, 1.0);
-    if (id == AxisId::X)
-        return ScaleMap(r.min, r.max, area.left, area.left + width);
-    return ScaleMap(r.min, r.max, area.top + height, area.top);
+    const double p0 = id == AxisId::X ? area.left : area.top + height;
+    const double p1 = id == AxisId::X ? area.left + width : area.top;
+    if (axis(id).scale() == AxisScale::Logarithmic)
+        return ScaleMap::logarithmic(r.min, r.max, p0, p1);
+    if (axis(id).scale() == AxisScale::DateTime)
+        return ScaleMap::dateTime(r.min, r.max, p0, p1);
+    return ScaleMap(r.min, r.max, p0, p1);
 }
 
 double Plot::pixelToValue(AxisId id, double pixel) const
@@ -147,7 +180,7 @@ void Plot::beginUserView()
         UserView& v = userViews_[static_cast<int>(id)];
         if (userViewHolds(id))
             continue;
-        const Range fitted = mappable(fittedRange(id, area_));
+        const Range fitted = shownRange(id, fittedRange(id, area_));
         v.range = {std::clamp(fitted.min, -widest, widest), std::clamp(fitted.max, -widest, widest)};
         v.serial = axis(id).rangeSerial();
         v.bitmapMode = bitmapMode_.on();
@@ -161,21 +194,29 @@ void Plot::zoom(double factor, double px, double py)
         return;
     beginUserView();
     // One factor for all axes, so that the equal scale of the bitmap mode survives the zoom;
-    // bounded by the axis that reaches its bound first.
+    // bounded by the axis that reaches its bound first. A logarithmic axis zooms in decades.
     for (AxisId id : allAxes) {
         const Range& r = userViews_[static_cast<int>(id)].range;
-        const double span = std::abs(r.max / 2 - r.min / 2) * 2;
+        const bool log = axis(id).scale() == AxisScale::Logarithmic;
+        const ScaleMap map = scaleMap(id);
+        const Range u{map.toLinear(r.min), map.toLinear(r.max)};
+        const double span = std::abs(u.max / 2 - u.min / 2) * 2;
         if (span == 0)
             continue;
-        factor = std::min(factor, std::max(span / narrowestSpan(r), 1.0));
-        factor = std::max(factor, std::min(span / widest, 1.0));
+        // The map widens a narrower view as it does a linear one's: in decades, by their share of u.
+        const double finest = axis(id).scale() == AxisScale::DateTime ? ScaleMap::TimeFinest : Finest;
+        const double narrowest = log ? std::max(logNarrowest, narrowestSpan(u)) : narrowestSpan(u, finest);
+        factor = std::min(factor, std::max(span / narrowest, 1.0));
+        factor = std::max(factor, std::min(span / (log ? 2 * logWidest : widest), 1.0));
     }
     for (AxisId id : allAxes) {
         UserView& v = userViews_[static_cast<int>(id)];
-        const double at = scaleMap(id).toValue(id == AxisId::X ? px : py);
-        const double centre = std::clamp(at, -widest, widest);
-        v.range.min = std::clamp(centre + (v.range.min - centre) / factor, -widest, widest);
-        v.range.max = std::clamp(centre + (v.range.max - centre) / factor, -widest, widest);
+        const ScaleMap map = scaleMap(id);
+        const double bound = map.logarithmic() ? logWidest : widest;
+        const double centre = std::clamp(map.toLinear(map.toValue(id == AxisId::X ? px : py)), -bound, bound);
+        const Range u{map.toLinear(v.range.min), map.toLinear(v.range.max)};
+        v.range.min = map.fromLinear(std::clamp(centre + (u.min - centre) / factor, -bound, bound));
+        v.range.max = map.fromLinear(std::clamp(centre + (u.max - centre) / factor, -bound, bound));
     }
     changes_->notify(Change::View);
 }
@@ -189,9 +230,12 @@ void Plot::pan(double dx, double dy)
         UserView& v = userViews_[static_cast<int>(id)];
         const ScaleMap map = scaleMap(id);
         const double p = map.p0();
-        const double shift = std::clamp(map.toValue(p) - map.toValue(p + (id == AxisId::X ? dx : dy)),
-            -4 * widest, 4 * widest);
-        v.range = within({v.range.min + shift, v.range.max + shift});
+        const double bound = map.logarithmic() ? logWidest : widest;
+        // In the map's own coordinate: a logarithmic axis moves by decades.
+        const double shift = std::clamp(map.toLinear(map.toValue(p)) - map.toLinear(map.toValue(p + (id == AxisId::X ? dx : dy))),
+            -4 * bound, 4 * bound);
+        const Range u = within({map.toLinear(v.range.min) + shift, map.toLinear(v.range.max) + shift}, bound);
+        v.range = {map.fromLinear(u.min), map.fromLinear(u.max)};
     }
     changes_->notify(Change::View);
 }
@@ -215,12 +259,33 @@ void Plot::setBitmapModeByUser(bool on)
 
 void Plot::rescale()
 {
+    // A logarithmic axis fits its positive values only, and to 1..10 when there are none.
+    const bool logX = axis(AxisId::X).scale() == AxisScale::Logarithmic;
+    const bool logY = axis(AxisId::Y).scale() == AxisScale::Logarithmic;
     Extent xs;
     Extent ys;
+    const auto addX = [&](double x) {
+        if (!logX || x > 0)
+            xs.add(x);
+    };
+    const auto addY = [&](double y) {
+        if (!logY || y > 0)
+            ys.add(y);
+    };
     const auto addData = [&](const CurveData& data, double offset) {
         if (data.pointCount() == 0)
             return;
-        xs.add(data.xExtent());
+        if (logX) {
+            for (std::size_t i = 0; i < data.pointCount(); ++i)
+                addX(data.x(i));
+        } else {
+            xs.add(data.xExtent());
+        }
+        if (logY) {
+            for (double y : data.y())
+                addY(y + offset);
+            return;
+        }
         const Extent y = data.yExtent();
         if (!y.empty()) {
             ys.add(y.min + offset);
@@ -237,15 +302,31 @@ void Plot::rescale()
     }
     addLimits(*limits_);
     for (const auto& marker : markers_.markers()) {
-        xs.add(marker->x());
-        ys.add(marker->y());
+        addX(marker->x());
+        addY(marker->y());
     }
-    xs.add(pictures_.xExtent());
-    ys.add(pictures_.yExtent());
+    if (const Extent e = pictures_.xExtent(); !e.empty()) {
+        addX(e.min);
+        addX(e.max);
+    }
+    if (const Extent e = pictures_.yExtent(); !e.empty()) {
+        addY(e.min);
+        addY(e.max);
+    }
 
     if (!xs.empty())
         axis(AxisId::X).setRange(mappable({xs.min, xs.max}));
-    if (!ys.empty()) {
+    else if (logX)
+        axis(AxisId::X).setRange({1, 10});
+    if (logY) {
+        // The room above and below is a share of the decades shown.
+        const double lo = ys.empty() ? 1 : std::log10(ys.min);
+        const double hi = ys.empty() ? 1 : std::log10(ys.max);
+        const double room = (hi - lo) * 0.05;
+        axis(AxisId::Y).setRange(ys.empty() ? Range{1, 10}
+                                            : Range{std::pow(10.0, std::max(lo - room, -logWidest)),
+                                                  std::pow(10.0, std::min(hi + room, logWidest))});
+    } else if (!ys.empty()) {
         const double room = (ys.max / 2 - ys.min / 2) * 0.1;
         const double top = std::numeric_limits<double>::max();
         axis(AxisId::Y).setRange(mappable({std::max(ys.min - room, -top), std::min(ys.max + room, top)}));

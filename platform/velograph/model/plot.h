@@ -132,6 +132,8 @@ private:
 
     Range fittedRange(AxisId id, const PlotArea& area) const;
     Range viewRange(AxisId id, const PlotArea& area) const;
+    // `r` as the axis can show it: mappable, and positive on a logarithmic axis.
+    Range shownRange(AxisId id, Range r) const;
     bool userViewHolds(AxisId id) const;
     void beginUserView();
 

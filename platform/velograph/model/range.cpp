@@ -4,17 +4,12 @@
 
 namespace velograph::model {
 
-namespace {
-// The share of its largest end that a range spans at least.
-constexpr double finest = 1e-10;
-} // namespace
-
-double narrowestSpan(const Range& r)
+double narrowestSpan(const Range& r, double finest)
 {
     return std::max({std::abs(r.min), std::abs(r.max), 1e-280}) * finest;
 }
 
-Range mappable(Range r)
+Range mappable(Range r, double finest)
 {
     constexpr double top = std::numeric_limits<double>::max();
     if (r.min == r.max) {
@@ -24,7 +19,7 @@ Range mappable(Range r)
     // Halves, so that ranges near the largest doubles do not overflow; a span of a few of the
     // smallest doubles halves to nothing at all.
     const double span = std::abs(r.max / 2 - r.min / 2) * 2;
-    const double least = narrowestSpan(r);
+    const double least = narrowestSpan(r, finest);
     if (span >= least)
         return r;
     const double centre = r.min / 2 + r.max / 2;

@@ -36,12 +36,15 @@ struct VELOGRAPH_EXPORT Extent {
     }
 };
 
-// The narrowest span a range around these ends is shown with: this share of its largest end (at
+// The share of its largest end that a range spans at least, unless told otherwise.
+inline constexpr double Finest = 1e-10;
+
+// The narrowest span a range around these ends is shown with: `finest` of its largest end (at
 // least of 1e-280), so that a map can divide by it and neighbouring pixels stay distinct values.
-VELOGRAPH_EXPORT double narrowestSpan(const Range& r);
+VELOGRAPH_EXPORT double narrowestSpan(const Range& r, double finest = Finest);
 
 // The range as a map can take it: one too narrow to map is widened around its centre (equal ends
 // to a unit, or a sliver of huge values; others to the narrowest span), its direction kept.
-VELOGRAPH_EXPORT Range mappable(Range r);
+VELOGRAPH_EXPORT Range mappable(Range r, double finest = Finest);
 
 } // namespace velograph::model

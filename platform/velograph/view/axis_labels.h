@@ -5,6 +5,8 @@
 
 #include "ticks.h"
 
+#include "velograph/model/axis_scale.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -30,10 +32,20 @@ struct AxisLabels {
     double extent = 0.0;
 };
 
+// How an axis's values are spread and read: linear by default.
+struct AxisScaling {
+    model::AxisScale scale = model::AxisScale::Linear;
+    model::TimeZone zone = model::TimeZone::Utc;  // of a date-time axis
+
+    bool operator==(const AxisScaling&) const = default;
+};
+
 // The ticks of [lo, hi] over `pixels` of axis length with the smallest 1-2-5 step whose labels
-// keep clear of each other, and their labels in the axis's format with its suffix.
+// keep clear of each other, and their labels in the axis's format with its suffix. A
+// logarithmic axis steps by decades (see log_ticks.h), a date-time axis by calendar steps (see
+// time_ticks.h).
 AxisLabels axisLabels(double lo, double hi, double pixels, AxisSide side, const QString& format,
-    const QString& suffix, const QFont& font);
+    const QString& suffix, const QFont& font, AxisScaling scaling = {});
 
 // The labels last laid out for each of the three axes, given again while what they depend on
 // stays: a pan or a zoom along X leaves the Y axes as they were. A layout asks for each axis at a
@@ -46,7 +58,7 @@ public:
     // What axisLabels(lo, hi, ...) returns, for axis number `axis` (0 to 2); valid until the
     // next call.
     const AxisLabels& labels(int axis, double lo, double hi, double pixels, AxisSide side, const QString& format,
-        const QString& suffix, const QFont& font);
+        const QString& suffix, const QFont& font, AxisScaling scaling = {});
 
 private:
     struct Kept {
@@ -57,6 +69,7 @@ private:
         AxisSide side = AxisSide::Bottom;
         QString format;
         QString suffix;
+        AxisScaling scaling;
         AxisLabels labels;
     };
     struct OfAxis {

@@ -15,7 +15,8 @@ void explicitLine(const model::CurveData& data, const ScaleMap& x, const ScaleMa
     for (std::size_t i = 0; i < data.pointCount(); ++i) {
         const double vx = data.x(i);
         const double vy = data.y(i);
-        if (std::isfinite(vx) && std::isfinite(vy))
+        // What a map cannot show (not a number, or <= 0 on a logarithmic one) is a gap.
+        if (x.shows(vx) && y.shows(vy))
             out.add(QPointF(x.toPixel(vx), y.toPixel(vy)));
         else
             out.breakLine();

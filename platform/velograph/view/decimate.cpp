@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace velograph::view {
 
@@ -16,10 +17,23 @@ struct Line {
     double b;       // device pixels from one point to the next (even spacing; else on average)
     double ratio;   // device pixels per logical pixel
     Polyline& out;
+    // Even x on a linear map: pixels are evenly spaced too, and found without mapping.
+    bool even = s.xs.empty() && !x.logarithmic();
 
+    double xOf(std::size_t i) const { return s.xs.empty() ? s.x0 + s.dx * double(i) : s.xs[i]; }
     // Device pixel of point i.
-    double px(std::size_t i) const { return s.xs.empty() ? a + b * double(i) : x.toPixel(s.xs[i]) * ratio; }
+    double px(std::size_t i) const { return even ? a + b * double(i) : x.toPixel(xOf(i)) * ratio; }
     double column(std::size_t i) const { return std::floor(px(i)); }
+    // The index, as a fraction, of evenly spaced x that lies at device pixel p; NaN for
+    // explicit x. A logarithmic map finds it through its inverse.
+    double indexAt(double p) const
+    {
+        if (even)
+            return (p - a) / b;
+        return s.xs.empty() ? (x.toValue(p / ratio) - s.x0) / s.dx : std::numeric_limits<double>::quiet_NaN();
+    }
+    // Whether point i, of value v, is drawn: a value a logarithmic map cannot show is a gap.
+    bool drawn(std::size_t i, double v) const { return y.shows(v) && (!x.logarithmic() || x.shows(xOf(i))); }
 
     void addPoint(std::size_t i, double v)
     {
@@ -59,8 +73,8 @@ struct Line {
     // The first point after i that lies in another column than c; at most end.
     std::size_t columnEnd(std::size_t i, std::size_t end, double c) const
     {
-        // Even x leaves column c where a + b·k passes its far edge.
-        const double guess = b > 0 ? std::ceil((c + 1.0 - a) / b) : std::floor((c - a) / b) + 1.0;
+        // Even x leaves column c where its pixel passes the column's far edge.
+        const double guess = b > 0 ? std::ceil(indexAt(c + 1.0)) : std::floor(indexAt(c)) + 1.0;
         return firstWhereNear(i + 1, end, guess, [&](std::size_t k) { return column(k) != c; });
     }
 
@@ -71,7 +85,7 @@ struct Line {
         if (b == 0.0)
             return i;
         const double mid = c + 0.5;
-        const double guess = b > 0 ? std::ceil((mid - a) / b) : std::floor((mid - a) / b) + 1.0;
+        const double guess = b > 0 ? std::ceil(indexAt(mid)) : std::floor(indexAt(mid)) + 1.0;
         const std::size_t h = firstWhereNear(i, j, guess, [&](std::size_t k) { return b > 0 ? px(k) >= mid : px(k) < mid; });
         return h < j ? h : i;
     }
@@ -80,7 +94,7 @@ struct Line {
     {
         for (std::size_t i = first; i < last; ++i) {
             const double v = s.y[i];
-            if (std::isfinite(v))
+            if (drawn(i, v))
                 addPoint(i, v);
             else
                 out.breakLine();
@@ -116,14 +130,23 @@ Visible visibleRange(const CurvePoints& samples, const ScaleMap& x, double left,
 {
     const std::size_t n = samples.y.size();
     Visible v{0, n - 1, b};
-    if (!samples.xs.empty()) {
+    if (!samples.xs.empty() || x.logarithmic()) {
+        // The x range the columns show, found through the inverse map.
         const double v1 = x.toValue(left);
         const double v2 = x.toValue(right);
-        const auto from = std::lower_bound(samples.xs.begin(), samples.xs.end(), std::min(v1, v2));
-        const auto to = std::upper_bound(samples.xs.begin(), samples.xs.end(), std::max(v1, v2));
-        v.first = std::size_t(std::max<std::ptrdiff_t>(0, from - samples.xs.begin() - 1));
-        v.last = std::min(n - 1, std::size_t(to - samples.xs.begin()));
-        const double span = (x.toPixel(samples.xs[v.last]) - x.toPixel(samples.xs[v.first])) * ratio;
+        if (!samples.xs.empty()) {
+            const auto from = std::lower_bound(samples.xs.begin(), samples.xs.end(), std::min(v1, v2));
+            const auto to = std::upper_bound(samples.xs.begin(), samples.xs.end(), std::max(v1, v2));
+            v.first = std::size_t(std::max<std::ptrdiff_t>(0, from - samples.xs.begin() - 1));
+            v.last = std::min(n - 1, std::size_t(to - samples.xs.begin()));
+        } else if (samples.dx != 0.0) {
+            const double i1 = (v1 - samples.x0) / samples.dx;
+            const double i2 = (v2 - samples.x0) / samples.dx;
+            v.first = std::size_t(std::clamp(std::floor(std::min(i1, i2)) - 1.0, 0.0, double(n - 1)));
+            v.last = std::size_t(std::clamp(std::ceil(std::max(i1, i2)) + 1.0, 0.0, double(n - 1)));
+        }
+        const auto xOf = [&](std::size_t i) { return samples.xs.empty() ? samples.x0 + samples.dx * double(i) : samples.xs[i]; };
+        const double span = (x.toPixel(xOf(v.last)) - x.toPixel(xOf(v.first))) * ratio;
         v.b = v.last > v.first ? span / double(v.last - v.first) : 0.0;
         if (v.b == 0.0 && v.last > v.first)
             v.b = x.factor() > 0 ? 1e-300 : -1e-300;  // all in one column
@@ -156,7 +179,7 @@ struct Columns {
             const MinMaxPyramid::Extent e = pyramid.query(line.s.y, i, j, true);
             if (!e.finite)
                 line.out.breakLine();
-            else if (e.hasGap)
+            else if (e.hasGap || hidden(i, j, e))
                 line.addRaw(i, j);
             else
                 addExtremes(i, j, c, e);
@@ -181,8 +204,17 @@ struct Columns {
         }
         if (!e.finite)
             line.out.breakLine();
+        else if (hidden(i, j, e))
+            line.addRaw(i, j);
         else
             addBar(i, j, h, c, e, early, late);
+    }
+
+    // Whether some of points [i, j), of extent e, cannot be shown on a logarithmic map: such a
+    // column is drawn point by point, with its gaps.
+    bool hidden(std::size_t i, std::size_t j, const MinMaxPyramid::Extent& e) const
+    {
+        return (line.y.logarithmic() && !(e.min > 0)) || (line.x.logarithmic() && !(line.x.shows(line.xOf(i)) && line.x.shows(line.xOf(j - 1))));
     }
 
     // Antialiased, the line through every point fills a dense column solid from its lowest to

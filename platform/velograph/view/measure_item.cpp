@@ -33,7 +33,9 @@ QString defaultReadout(const model::Plot& plot, QPointF from, QPointF to)
     QString text = QStringLiteral("\u0394x = %1%2, \u0394y = %3%4").arg(number(dx), xUnit, number(dy), unitOf(plot, model::AxisId::Y));
     const double fx = std::abs(plot.scaleMap(model::AxisId::X).factor());
     const double fy = std::abs(plot.scaleMap(model::AxisId::Y).factor());
-    if (plot.bitmapMode().on() && std::abs(fx - fy) <= 1e-9 * std::max(fx, fy))
+    // A distance only where one data unit is one length both ways: never on a logarithmic axis.
+    const bool linear = !plot.scaleMap(model::AxisId::X).logarithmic() && !plot.scaleMap(model::AxisId::Y).logarithmic();
+    if (linear && plot.bitmapMode().on() && std::abs(fx - fy) <= 1e-9 * std::max(fx, fy))
         text += QStringLiteral(", distance = %1%2").arg(number(std::hypot(dx, dy)), xUnit);
     return text;
 }

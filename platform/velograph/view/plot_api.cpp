@@ -47,6 +47,7 @@ struct Reported {
     std::array<std::string, TextProperties.size()> texts;
     std::array<model::Range, 3> ranges;
     std::array<int, 2> grids{};
+    std::array<std::pair<model::AxisScale, model::TimeZone>, 3> scales{};
     std::array<std::uint32_t, model::ColorList::Size> colors{};
     bool bitmapMode = false;
     bool bandFilled = false;
@@ -61,6 +62,8 @@ Reported reportedOf(const model::Plot& plot)
         r.ranges[i] = plot.axis(model::AxisId(i)).range();
     for (std::size_t i = 0; i < r.grids.size(); ++i)
         r.grids[i] = plot.axis(model::AxisId(i)).grid();
+    for (std::size_t i = 0; i < r.scales.size(); ++i)
+        r.scales[i] = {plot.axis(model::AxisId(i)).scale(), plot.axis(model::AxisId(i)).timeZone()};
     for (std::size_t i = 0; i < r.colors.size(); ++i)
         r.colors[i] = plot.colors().item(i).value();
     r.bitmapMode = plot.bitmapMode().on();
@@ -104,6 +107,8 @@ void PlotWidget::notifyProperties(model::Change change)
             emit(this->*RangeSignals[i])(now.ranges[i].min, now.ranges[i].max);
     if (now.grids != was.grids)
         emit gridChanged();
+    if (now.scales != was.scales)
+        emit scaleChanged();
     if (now.colors != was.colors)
         emit colorsChanged();
     if (now.bitmapMode != was.bitmapMode)
@@ -246,6 +251,26 @@ void PlotWidget::setGrid(Axis axis, GridLines grid)
 GridLines PlotWidget::grid(Axis axis) const
 {
     return GridLines(plot_->axis(axisId(axis)).grid());
+}
+
+void PlotWidget::setAxisScale(Axis axis, AxisScale scale)
+{
+    plot_->axis(axisId(axis)).setScale(model::AxisScale(int(scale)));
+}
+
+AxisScale PlotWidget::axisScale(Axis axis) const
+{
+    return AxisScale(int(plot_->axis(axisId(axis)).scale()));
+}
+
+void PlotWidget::setAxisTimeZone(Axis axis, AxisTimeZone zone)
+{
+    plot_->axis(axisId(axis)).setTimeZone(model::TimeZone(int(zone)));
+}
+
+AxisTimeZone PlotWidget::axisTimeZone(Axis axis) const
+{
+    return AxisTimeZone(int(plot_->axis(axisId(axis)).timeZone()));
 }
 
 void PlotWidget::setText(TextRole role, const QString& text)

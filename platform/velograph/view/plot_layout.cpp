@@ -69,7 +69,9 @@ Frame frameFor(const model::Plot& plot, const model::PlotArea& pixels, const mod
         const model::TextItem& suffix = plot.texts().item(model::forAxis(TextRole::XSuffix, id));
         const QString format = shownText(plot.axis(id).format());
         const QString suffixText = suffix.visible() ? shownText(suffix.text()) : QString();
-        return kept.labels(int(id), m.v0(), m.v1(), length, side, format, suffixText, fontFor(suffix));
+        const model::Axis& axis = plot.axis(id);
+        return kept.labels(int(id), m.v0(), m.v1(), length, side, format, suffixText, fontFor(suffix),
+            {axis.scale(), axis.timeZone()});
     };
     f.x = labels(AxisId::X, AxisSide::Bottom, pixels.width);
     f.y = labels(AxisId::Y, AxisSide::Left, pixels.height);

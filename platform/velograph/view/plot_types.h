@@ -75,6 +75,21 @@ enum class Axis {
 };
 Q_ENUM_NS(Axis)
 
+/// How an axis spreads its values over its length.
+enum class AxisScale {
+    Linear = 0,       ///< equal steps of value take equal lengths (default)
+    Logarithmic = 1,  ///< equal ratios take equal lengths: ticks at decades; values <= 0 are not drawn
+    DateTime = 2,     ///< linear; values are seconds since 1970-01-01 00:00 UTC, labelled as dates and times
+};
+Q_ENUM_NS(AxisScale)
+
+/// The clock a date-time axis's labels read.
+enum class AxisTimeZone {
+    Utc = 0,    ///< UTC (default)
+    Local = 1,  ///< the local time zone (TZ), with its daylight saving time
+};
+Q_ENUM_NS(AxisTimeZone)
+
 /// The plot's texts; all empty (not drawn) by default.
 enum class TextRole {
     Title = 0,            ///< above the plot area, bold

@@ -68,6 +68,12 @@ class VELOGRAPH_EXPORT PlotWidget : public QWidget {
     Q_PROPERTY(velograph::view::GridLines xGrid READ xGrid WRITE setXGrid NOTIFY gridChanged)
     Q_PROPERTY(velograph::view::GridLines yGrid READ yGrid WRITE setYGrid NOTIFY gridChanged)
     /// @}
+    /// Each axis's scale (see setAxisScale); Linear by default.
+    /// @{
+    Q_PROPERTY(velograph::view::AxisScale xScale READ xScale WRITE setXScale NOTIFY scaleChanged)
+    Q_PROPERTY(velograph::view::AxisScale yScale READ yScale WRITE setYScale NOTIFY scaleChanged)
+    Q_PROPERTY(velograph::view::AxisScale y1Scale READ y1Scale WRITE setY1Scale NOTIFY scaleChanged)
+    /// @}
     /// One data unit the same length on both axes while pictures are shown; off by default.
     Q_PROPERTY(bool bitmapMode READ bitmapMode WRITE setBitmapMode NOTIFY bitmapModeChanged)
     /// Tolerance bands (an upper and a lower limit) filled with bandFillColor; off by default.
@@ -178,6 +184,19 @@ public:
     void setGrid(Axis axis, GridLines grid);
     GridLines grid(Axis axis) const;
     /// @}
+    /// An axis's scale; Linear by default. On a Logarithmic axis the ticks are at decades with
+    /// minor ticks at 2..9 (fewer as decades crowd), zoom and pan work in decades, and points
+    /// with values <= 0 are gaps in their curve, as NaN is. The range is kept as set: an end <= 0
+    /// is shown as a thousandth of the other end, a range with no end > 0 as 1..10, and rescale()
+    /// fits the positive values only. A DateTime axis reads its values as seconds since 1970 and
+    /// ticks at calendar steps from a millisecond to years, in the axis's time zone; it zooms in to
+    /// a few milliseconds at today's dates, where a linear axis stops at about 0.2 s.
+    /// @{
+    void setAxisScale(Axis axis, AxisScale scale);
+    AxisScale axisScale(Axis axis) const;
+    void setAxisTimeZone(Axis axis, AxisTimeZone zone);
+    AxisTimeZone axisTimeZone(Axis axis) const;
+    /// @}
     /// One of the plot's texts; empty (not drawn) by default.
     /// @{
     void setText(TextRole role, const QString& text);
@@ -234,6 +253,15 @@ public:
     void setXGrid(GridLines g) { setGrid(Axis::X, g); }
     GridLines yGrid() const { return grid(Axis::Y); }
     void setYGrid(GridLines g) { setGrid(Axis::Y, g); }
+    /// @}
+    /// The scale properties' accessors: setAxisScale and axisScale of the matching Axis.
+    /// @{
+    AxisScale xScale() const { return axisScale(Axis::X); }
+    void setXScale(AxisScale s) { setAxisScale(Axis::X, s); }
+    AxisScale yScale() const { return axisScale(Axis::Y); }
+    void setYScale(AxisScale s) { setAxisScale(Axis::Y, s); }
+    AxisScale y1Scale() const { return axisScale(Axis::Y1); }
+    void setY1Scale(AxisScale s) { setAxisScale(Axis::Y1, s); }
     /// @}
     /// The bitmapMode property's accessors.
     /// @{
@@ -330,6 +358,8 @@ signals:
     void yRangeChanged(double minimum, double maximum);
     void y1RangeChanged(double minimum, double maximum);
     void gridChanged();
+    /// An axis's scale or time zone changed.
+    void scaleChanged();
     void bitmapModeChanged(bool on);
     void bandFilledChanged(bool on);
     void antialiasedChanged(bool on);
