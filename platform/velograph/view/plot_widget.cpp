@@ -256,6 +256,7 @@ void PlotWidget::carryOut(const Action& a)
 void PlotWidget::resetView()
 {
     plot_->resetView();
+    followNewest();
     emitViewChanged();
 }
 
