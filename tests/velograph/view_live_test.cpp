@@ -129,10 +129,13 @@ struct LiveWidget {
         curve = widget.addCurve("live", 0, 1, view::Values{});
     }
     model::Range x() const { return widget.plot()->viewRange(AxisId::X); }
+    // Appends points up to x = lastX in two calls, then paints.
     void appendUpTo(double lastX)
     {
-        std::vector<double> y(std::size_t(lastX + 1) - std::size_t(curve->pointCount()), 1.0);
-        curve->append(y);
+        const std::size_t n = std::size_t(lastX + 1) - std::size_t(curve->pointCount());
+        curve->append(std::vector<double>(n / 2, 1.0));
+        curve->append(std::vector<double>(n - n / 2, 1.0));
+        (void)widget.renderImage();
     }
 };
 

@@ -96,7 +96,7 @@ public:
     /// or everything a worker pushed to `queue`, which must be taken on the widget's thread. The
     /// points are copied; a refused call throws velograph::model::ModelError and changes nothing
     /// (the points taken from a queue are then lost). With PlotWidget::followsNewest on, the X
-    /// range then slides to the newest point.
+    /// range slides to the newest point at the next paint.
     /// @{
     void append(Values y);
     void append(Values x, Values y);

@@ -18,13 +18,13 @@ namespace velograph::view {
 void CurveHandle::append(Values y)
 {
     data_.append(model::SpanSamples(y.span()));
-    widget_.followNewest();
+    widget_.followDue_ = widget_.followsNewest_;
 }
 
 void CurveHandle::append(Values x, Values y)
 {
     data_.append(model::SpanSamples(x.span()), model::SpanSamples(y.span()));
-    widget_.followNewest();
+    widget_.followDue_ = widget_.followsNewest_;
 }
 
 void CurveHandle::append(SampleQueue& queue)
@@ -67,6 +67,7 @@ void PlotWidget::setFollowsNewest(bool on)
 
 void PlotWidget::followNewest()
 {
+    followDue_ = false;
     if (!followsNewest_ || plot_->userView())
         return;
     double newest = -std::numeric_limits<double>::infinity();

@@ -270,6 +270,8 @@ void PlotWidget::toggleBitmapModeByUser()
 
 QImage PlotWidget::renderImage(double pixelRatio)
 {
+    if (followDue_)
+        followNewest();
     // A hidden widget gets no resize event when resized: lay it out for the size it has now.
     relayout();
     pixelRatio = std::clamp(pixelRatio, 1.0, 8.0);
@@ -372,6 +374,8 @@ QRectF PlotWidget::plotAreaRect() const
 
 void PlotWidget::paintEvent(QPaintEvent*)
 {
+    if (followDue_)
+        followNewest();
     repaintPending_ = false;
     QPainter p(this);
     try {

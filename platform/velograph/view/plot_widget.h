@@ -195,8 +195,9 @@ public:
     bool ticking() const;
     /// @}
 
-    /// Whether the X range follows the newest point (see the property; plot_live.cpp). Turning it
-    /// on ends the user's zoom or pan and slides the range at once.
+    /// Whether the X range follows the newest point (see the property; plot_live.cpp): it slides
+    /// at the next paint after new points. Turning it on ends the user's zoom or pan and slides
+    /// the range at once.
     /// @{
     void setFollowsNewest(bool on);
     bool followsNewest() const { return followsNewest_; }
@@ -361,7 +362,8 @@ private:
     CurveHandle* handleFor(const std::shared_ptr<model::Curve>& curve);
     LimitHandle* handleFor(const std::shared_ptr<model::Limit>& limit);
     MarkerHandle* handleFor(const std::shared_ptr<model::Marker>& marker);
-    // While following: the X range moved to end at the newest point, its width kept.
+    // While following: the X range moved to end at the newest point, its width kept. New
+    // points only mark it as due, and the next paint moves it once, however many came.
     void followNewest();
 
     std::shared_ptr<model::Plot> plot_;
@@ -381,6 +383,7 @@ private:
     bool repaintPending_ = false;
     bool eventsEnabled_ = false;
     bool followsNewest_ = false;
+    bool followDue_ = false;
     std::shared_ptr<QtFace> face_;  // handles and the properties as last reported
 };
 
