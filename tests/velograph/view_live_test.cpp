@@ -118,6 +118,33 @@ TEST(LiveRenderer, AppendedPointsDrawAsAFreshRendererDrawsThem)
     }
 }
 
+TEST(LiveRenderer, ABoundedCurveDrawsAsItsPointsSetWhole)
+{
+    const QSize size(500, 300);
+    const auto plotOf = [&](std::shared_ptr<model::Plot> plot) {
+        plot->axis(AxisId::X).setRange({20000, 70000});
+        plot->axis(AxisId::Y).setRange({-10, 10});
+        plot->setPlotArea(view::PlotRenderer().layout(*plot, QSizeF(size)));
+        return plot;
+    };
+    auto bounded = plotOf(std::make_shared<model::Plot>());
+    auto whole = plotOf(std::make_shared<model::Plot>());
+    auto curve = bounded->curves().add("c", 0, 1, model::SpanSamples(std::vector<double>{}));
+    curve->data().setCapacity(50000);
+    auto same = whole->curves().add("c", 0, 1, model::SpanSamples(std::vector<double>{}));
+    std::size_t total = 0;
+    for (const std::size_t n : {30000, 29000, 3017, 7000}) {
+        curve->data().append(model::SpanSamples(wave(total, n)));
+        total += n;
+        const std::size_t kept = curve->data().pointCount();
+        same->data().setData(double(total - kept), 1, model::SpanSamples(wave(total - kept, kept)));
+        view::PlotRenderer a;
+        view::PlotRenderer b;
+        EXPECT_EQ(test::difference(test::paintPlot(a, *bounded, size, 1.0), test::paintPlot(b, *whole, size, 1.0)), "")
+            << "after " << total << ", point 0 at " << curve->data().blockOrigin() << " of the store";
+    }
+}
+
 struct LiveWidget {
     view::PlotWidget widget;
     view::CurveHandle* curve;
