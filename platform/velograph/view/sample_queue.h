@@ -21,6 +21,7 @@
 
 namespace velograph::view {
 
+/// A queue of samples that worker threads push and the interface thread takes (see the file).
 class VELOGRAPH_EXPORT SampleQueue {
 public:
     /// What the pushed samples hold.
@@ -36,6 +37,7 @@ public:
     SampleQueue& operator=(const SampleQueue&) = delete;
     /// @}
 
+    /// What it holds, as made.
     Kind kind() const { return kind_; }
     /// Any thread: adds new values (Values queue) or points (Points queue, x and y of one size);
     /// the wrong kind or unequal sizes throw velograph::model::ModelError and add nothing.
@@ -48,8 +50,8 @@ public:
 
     /// What take() hands over: x is empty for a Values queue.
     struct Batch {
-        std::span<const double> x;
-        std::span<const double> y;
+        std::span<const double> x;  ///< x of each point, as many as y; empty for a Values queue
+        std::span<const double> y;  ///< the values, in the order pushed
     };
     /// The taking thread (one at a time): everything pushed since the last take, in order. The
     /// spans stay valid until the next take.
