@@ -5,6 +5,7 @@
 #include "plain_extents.h"
 
 #include "velograph/model/model_error.h"
+#include "velograph/model/verdict.h"
 
 #include "allocation_counter.h"
 
@@ -145,6 +146,34 @@ TEST(Capacity, AppendingInTheSteadyStateAllocatesNothing)
         data.append(SpanSamples(chunk));
     EXPECT_EQ(tools::allocationCount() - before, 0);
     EXPECT_EQ(data.pointCount(), 10000u);
+}
+
+TEST(Capacity, TheVerdictJudgesThePointsKeptAndTheirX)
+{
+    LimitList list(test::changes(), 0);
+    // At most 1 from x = 100 on; nothing is judged before.
+    test::addLimit(list, {{100, 1000}, {1, 1}}, LimitKind::Upper);
+    for (const bool explicitX : {false, true}) {
+        CurveData data(test::changes(), 0, 0);
+        data.setCapacity(60);
+        const auto append = [&](std::size_t first, std::size_t n, double y) {
+            std::vector<double> x(n);
+            for (std::size_t i = 0; i < n; ++i)
+                x[i] = double(first + i);
+            if (explicitX)
+                data.append(SpanSamples(x), SpanSamples(std::vector<double>(n, y)));
+            else
+                data.append(SpanSamples(std::vector<double>(n, y)));
+        };
+        append(0, 90, 5);  // too high, but before the limit
+        EXPECT_TRUE(withinLimits(data, {&list})) << explicitX;
+        append(90, 20, 5);  // too high at x = 100..109
+        EXPECT_FALSE(withinLimits(data, {&list})) << explicitX;
+        append(110, 59, 0);  // x = 109 is still kept
+        EXPECT_FALSE(withinLimits(data, {&list})) << explicitX;
+        append(169, 1, 0);  // and now it is not
+        EXPECT_TRUE(withinLimits(data, {&list})) << explicitX;
+    }
 }
 
 // A source that claims more values than it could hold: it is refused before any is read.
