@@ -101,7 +101,7 @@ void AppendData(benchmark::State& state)
     }
 }
 BENCHMARK(AppendData)->ArgNames({"", "", "bounded"})->Args({10'000'000, 1000, 0})->Args({1'000'000, 1000, 1})
-    ->Unit(benchmark::kMicrosecond);
+    ->Args({10'000'000, 1000, 1})->Unit(benchmark::kMicrosecond);
 
 void AppendSoak(benchmark::State& state)
 {
