@@ -65,7 +65,7 @@ def main():
         spread = statistics.stdev(samples) if len(samples) > 1 else 0.0
         return "%.3g ± %.2g" % (median, spread), median
 
-    rows = sorted({(case, size) for case, _, size in times}, key=lambda k: (k[0], int(k[1] or 0)))
+    rows = sorted({(case, size) for case, _, size in times}, key=lambda k: (k[0], [int(n) for n in k[1].split("/") if n.isdigit()]))
     print("| case | points | " + " | ".join(PEERS.values()) + " | ours vs faster peer |")
     print("|---|---|" + "---|" * len(PEERS) + "---|")
     for case, size in rows:

@@ -21,6 +21,12 @@ if(VELO_SANITIZE)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
+# ThreadSanitizer, for the threaded tests (the tsan preset builds only those).
+if(VELO_SANITIZE_THREAD)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 # A GoogleTest program run by CTest. Widget tests link velo_test_main, which starts Qt offscreen.
 #   velo_add_test(NAME name SOURCES ... LIBS ... [LABELS ...])
 function(velo_add_test)

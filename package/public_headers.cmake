@@ -13,7 +13,8 @@ set(velograph_qt_face_headers
   velograph/version.h
   velograph/view/plot_widget.h
   velograph/view/plot_types.h
-  velograph/view/plot_handles.h)
+  velograph/view/plot_handles.h
+  velograph/view/sample_queue.h)
 set(velograph_public_headers ${velograph_qt_face_headers}
   velograph/proxies/velograph_proxy.h
   velograph/proxies/plot_events.h)

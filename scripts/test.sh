@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest.
 # With "asan" as argument it does the same in the AddressSanitizer + UBSan build, with "clang"
-# in the build made by clang.
+# in the build made by clang, with "tsan" for the threaded tests alone under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}

@@ -1,12 +1,16 @@
-// Live data: a noisy pulse measured anew 20 times a second and judged against a tolerance band,
-// the verdict in the title. The plot's own tick drives the measurements, so nothing waits on a
-// timer of the program's; each new measurement replaces the curve's points in place.
+// Live data: a worker thread measures a signal at 2,000 samples a second and pushes them to a
+// SampleQueue; the plot's own tick takes them into a curve that keeps the last ten seconds,
+// and the X range follows the newest sample until the user zooms or pans (Home follows again).
+// The worker never waits on the plot, and the plot only waits for the copy of the new samples.
 #include <velograph/view/plot_widget.h>
 
 #include <QApplication>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <random>
+#include <thread>
 #include <vector>
 
 using namespace velograph::view;
@@ -17,42 +21,41 @@ int main(int argc, char** argv)
     PlotWidget plot;
     plot.resize(720, 400);
 
-    constexpr std::size_t Samples = 500;
-    std::vector<double> pulse(Samples);
-    std::mt19937 random(1);
-    std::normal_distribution<double> noise(0.0, 0.06);
-    auto measure = [&] {
-        for (std::size_t i = 0; i < Samples; ++i) {
-            const double t = double(i) / Samples;
-            pulse[i] = std::exp(-std::pow((t - 0.5) / 0.15, 2)) + noise(random);
-        }
-    };
-    measure();
-    CurveHandle* curve = plot.addCurve("pulse", 0, 1, pulse);
+    constexpr double Rate = 2000;  // samples a second
+    CurveHandle* curve = plot.addCurve("signal", 0, 1 / Rate, Values{});
     curve->setColor(Qt::white);
-    curve->setLevel(1);  // over the band, which is made after it
-    plot.addLimit("upper", {0, 150, 200, 300, 350, 499}, {0.3, 0.3, 1.15, 1.15, 0.3, 0.3}, LimitKind::Upper);
-    plot.addLimit("lower", {0, 200, 230, 270, 300, 499}, {-0.2, -0.2, 0.8, 0.8, -0.2, -0.2}, LimitKind::Lower);
-    plot.setBandFilled(true);
-    plot.setXTitle("Sample");
+    curve->setCapacity(qint64(10 * Rate));
+    plot.setXTitle("Time");
+    plot.setXUnit("s");
     plot.setYTitle("Level");
-    plot.setRange(Axis::X, 0, Samples - 1);
-    plot.setRange(Axis::Y, -0.4, 1.4);
+    plot.setRange(Axis::X, 0, 2);
+    plot.setRange(Axis::Y, -1.5, 1.5);
+    plot.setFollowsNewest(true);
 
-    int passed = 0, measured = 0;
+    SampleQueue queue;
+    std::atomic<bool> running{true};
+    std::thread worker([&] {
+        std::mt19937 random(1);
+        std::normal_distribution<double> noise(0.0, 0.05);
+        std::vector<double> samples(20);  // 10 ms of them
+        for (std::size_t n = 0; running.load(); n += samples.size()) {
+            for (std::size_t i = 0; i < samples.size(); ++i)
+                samples[i] = std::sin(double(n + i) / Rate * 6.283) + noise(random);
+            queue.push(samples);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+
     QObject::connect(&plot, &PlotWidget::tick, [&] {
-        measure();
-        curve->setData(0, 1, pulse);
-        passed += curve->withinLimits() ? 1 : 0;
-        ++measured;
-        plot.setTitle(QString("%1, %2 of %3 passed")
-                          .arg(curve->withinLimits() ? "Pass" : "FAIL")
-                          .arg(passed)
-                          .arg(measured));
+        curve->append(queue);
+        plot.setTitle(QString("%1 samples shown").arg(curve->pointCount()));
     });
     plot.setTickInterval(50);
     plot.setTicking(true);
 
     plot.show();
-    return app.exec();
+    const int status = app.exec();
+    running.store(false);
+    worker.join();
+    return status;
 }

@@ -288,7 +288,7 @@ TEST(QtFaceProperties, EachRoundTripsAndNotifiesOncePerRealChange)
         {"antialiased", false}, {"backgroundColor", QColor(1, 2, 3)}, {"plotAreaColor", QColor(4, 5, 6)},
         {"axesColor", QColor(7, 8, 9)}, {"gridColor", QColor(10, 11, 12)}, {"textColor", QColor(13, 14, 15)},
         {"bandFillColor", QColor(16, 17, 18)}, {"measureColor", QColor(19, 20, 21)},
-        {"outsideColor", QColor(22, 23, 24)},
+        {"outsideColor", QColor(22, 23, 24)}, {"followsNewest", true},
         {"legendPosition", QVariant::fromValue(view::LegendPosition::Right)}};
     const QMetaObject& meta = PlotWidget::staticMetaObject;
     EXPECT_EQ(meta.propertyCount() - meta.propertyOffset(), int(cases.size()));  // each one is tried here

@@ -17,4 +17,16 @@ void BlockExtents::take(std::span<const double> values)
     kernels::scanBlocks(values, blocks_);
 }
 
+void BlockExtents::extend(std::span<const double> values, std::size_t first)
+{
+    const std::size_t from = first / kernels::BlockSize;
+    blocks_.resize(kernels::blockCount(values.size()));
+    kernels::scanBlocks(values.subspan(from * kernels::BlockSize), std::span(blocks_).subspan(from));
+}
+
+void BlockExtents::dropFront(std::size_t count)
+{
+    blocks_.erase(blocks_.begin(), blocks_.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
 } // namespace velograph::model

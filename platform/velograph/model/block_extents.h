@@ -23,6 +23,13 @@ public:
     // Keeps the extents of `values` (read once).
     void take(std::span<const double> values);
     void clear() { blocks_.clear(); }
+    // Room for the extents of `values` values without a new allocation; may throw std::bad_alloc.
+    void reserve(std::size_t values) { blocks_.reserve(kernels::blockCount(values)); }
+    // After values were appended to `values` from index `first` on (the extents were those of
+    // values[0, first)): takes the extents of the blocks they changed.
+    void extend(std::span<const double> values, std::size_t first);
+    // Forgets the first `count` blocks, whose values left the store.
+    void dropFront(std::size_t count);
 
     // One per block of kernels::BlockSize values; empty when not known.
     std::span<const kernels::BlockExtent> blocks() const { return blocks_; }

@@ -16,16 +16,21 @@ CurveData::CurveData(std::shared_ptr<ChangeBus> changes, std::uint64_t order, st
 {
 }
 
+double CurveData::x0() const
+{
+    return xs_.empty() ? x0_ + static_cast<double>(dropped_) * dx_ : xs_[front_];
+}
+
 Extent CurveData::xExtent() const
 {
     Extent e;
-    if (y_.empty())
+    if (pointCount() == 0)
         return e;
     if (xs_.empty()) {
         e.add(x(0));
-        e.add(x(y_.size() - 1));
+        e.add(x(pointCount() - 1));
     } else {
-        for (double v : xs_)
+        for (double v : explicitX())
             e.add(v);
     }
     return e;
@@ -34,7 +39,7 @@ Extent CurveData::xExtent() const
 Extent CurveData::yExtent() const
 {
     Extent e;
-    for (double v : y_)
+    for (double v : y())
         e.add(v);
     return e;
 }
@@ -80,6 +85,8 @@ void CurveData::setData(double x0, double dx, const Samples& y)
         y_ = std::move(ys);
         extents_.clear();
     } else {
+        // The store is refilled from its start: a store that held dropped points before point 0
+        // keeps its room.
         // resize keeps the storage when the count is unchanged, so a steady stream of
         // equal-sized data allocates nothing.
         // A failed resize leaves y_ as it was.
@@ -100,6 +107,7 @@ void CurveData::setData(double x0, double dx, const Samples& y)
     x0_ = x0;
     dx_ = dx;
     xs_.clear();
+    storeReplaced();
     changed();
 }
 
@@ -116,6 +124,7 @@ void CurveData::setData(double x0, double dx, std::vector<double>&& y)
     x0_ = x0;
     dx_ = dx;
     xs_.clear();
+    storeReplaced();
     changed();
 }
 
@@ -147,14 +156,15 @@ void CurveData::setPoints(const Samples& x, const Samples& y)
     extents_.clear();
     x0_ = xs_.empty() ? 0 : xs_.front();
     dx_ = 1;
+    storeReplaced();
     changed();
 }
 
 std::size_t CurveData::copyCount(std::size_t first, std::size_t count, std::size_t room) const
 {
-    if (first > y_.size())
-        throw ModelError("first " + std::to_string(first) + " is out of range 0.." + std::to_string(y_.size()));
-    return std::min({count, y_.size() - first, room});
+    if (first > pointCount())
+        throw ModelError("first " + std::to_string(first) + " is out of range 0.." + std::to_string(pointCount()));
+    return std::min({count, pointCount() - first, room});
 }
 
 std::size_t CurveData::copyX(std::size_t first, std::size_t count, std::span<double> out) const
@@ -168,13 +178,15 @@ std::size_t CurveData::copyX(std::size_t first, std::size_t count, std::span<dou
 std::size_t CurveData::copyY(std::size_t first, std::size_t count, std::span<double> out) const
 {
     const std::size_t n = copyCount(first, count, out.size());
-    std::copy_n(y_.begin() + static_cast<std::ptrdiff_t>(first), n, out.begin());
+    std::copy_n(y().begin() + static_cast<std::ptrdiff_t>(first), n, out.begin());
     return n;
 }
 
-void CurveData::changed()
+void CurveData::changed(bool appendedOnly)
 {
     ++revision_;
+    if (!appendedOnly)
+        storeRevision_ = revision_;
     changes_->notify(Change::Data);
 }
 

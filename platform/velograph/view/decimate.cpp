@@ -186,11 +186,14 @@ struct Columns {
             return;
         }
         // Antialiased, the column is looked up in two halves, which the bar's spill needs;
-        // split at a block boundary near the middle, each costs about half the whole.
+        // split at a block boundary near the middle, each costs about half the whole. The
+        // boundary is the pyramid's: its blocks begin at its origin's block, not at point 0.
         std::size_t h = line.pastMiddle(i, j, c);
         if (j - i >= 8 * MinMaxPyramid::BlockSize) {
             const std::size_t block = MinMaxPyramid::BlockSize;
-            h = std::clamp((h + block / 2) / block * block, i + 1, j - 1);
+            const std::size_t origin = pyramid.origin();
+            const std::size_t boundary = (h + origin + block / 2) / block * block;
+            h = std::clamp(boundary > origin ? boundary - origin : i + 1, i + 1, j - 1);
         }
         MinMaxPyramid::Extent early;
         MinMaxPyramid::Extent late;

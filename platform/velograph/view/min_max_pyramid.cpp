@@ -21,45 +21,68 @@ struct Acc {
 void MinMaxPyramid::clear()
 {
     size_ = 0;
-    nodes_.clear();
-    levelStart_.clear();
-    levelSize_.clear();
+    origin_ = 0;
+    levels_.clear();
 }
 
-void MinMaxPyramid::build(std::span<const double> values, std::span<const kernels::BlockExtent> known)
+void MinMaxPyramid::build(std::span<const double> values, std::span<const kernels::BlockExtent> known,
+    std::size_t origin)
 {
-    size_ = values.size();
-    const std::size_t blocks = (size_ + BlockSize - 1) / BlockSize;
-    levelStart_.clear();
-    levelSize_.clear();
-    std::size_t total = 0;
-    for (std::size_t count = blocks;; count = (count + 1) / 2) {
-        levelStart_.push_back(total);
-        levelSize_.push_back(count);
-        total += count;
-        if (count <= 1)
-            break;
+    if (known.size() != kernels::blockCount(origin + values.size())) {
+        known = {};
+        origin = 0;
     }
-    // Storage is kept when the size is unchanged, so a stream of new arrays allocates nothing.
-    nodes_.resize(total);
+    size_ = values.size();
+    origin_ = origin;
+    update(values, known, 0);
+}
 
-    std::span<Node> level0(nodes_.data(), blocks);
+void MinMaxPyramid::extend(std::span<const double> values, std::span<const kernels::BlockExtent> known,
+    std::size_t origin)
+{
+    if (known.size() != kernels::blockCount(origin + values.size())) {
+        known = {};
+        origin = 0;
+    }
+    const std::size_t end = origin_ + size_;
+    if (origin < origin_ || origin + values.size() < end) {
+        build(values, known, origin);
+        return;
+    }
+    size_ = values.size();
+    origin_ = origin;
+    // The block that held the old end may have gained values; those before it are as they were.
+    update(values, known, end / BlockSize);
+}
+
+void MinMaxPyramid::update(std::span<const double> values, std::span<const kernels::BlockExtent> known,
+    std::size_t from)
+{
+    const std::size_t blocks = kernels::blockCount(origin_ + size_);
+    std::size_t levelCount = 1;
+    for (std::size_t count = blocks; count > 1; count = (count + 1) / 2)
+        ++levelCount;
+    levels_.resize(levelCount);
+    levels_[0].resize(blocks);
+    from = std::min(from, blocks);
+    std::span<Node> level0 = std::span(levels_[0]).subspan(from);
     if (known.size() == blocks)
-        std::copy(known.begin(), known.end(), level0.begin());
+        std::copy(known.begin() + static_cast<std::ptrdiff_t>(from), known.end(), level0.begin());
     else
-        kernels::scanBlocks(values, level0);
-    for (std::size_t level = 1; level < levelSize_.size(); ++level) {
-        const Node* below = nodes_.data() + levelStart_[level - 1];
-        const std::size_t belowSize = levelSize_[level - 1];
-        Node* up = nodes_.data() + levelStart_[level];
-        const std::size_t pairs = belowSize / 2;
-        for (std::size_t k = 0; k < pairs; ++k) {
+        kernels::scanBlocks(values.subspan(from * BlockSize), level0);
+    for (std::size_t level = 1; level < levelCount; ++level) {
+        const std::vector<Node>& below = levels_[level - 1];
+        std::vector<Node>& up = levels_[level];
+        up.resize((below.size() + 1) / 2);
+        from /= 2;
+        const std::size_t pairs = below.size() / 2;
+        for (std::size_t k = from; k < pairs; ++k) {
             const Node& a = below[2 * k];
             const Node& b = below[2 * k + 1];
             up[k] = Node{b.min < a.min ? b.min : a.min, b.max > a.max ? b.max : a.max, a.hasGap || b.hasGap};
         }
-        if (belowSize % 2 == 1)
-            up[pairs] = below[belowSize - 1];
+        if (below.size() % 2 == 1)
+            up[pairs] = below.back();
     }
 }
 
@@ -72,12 +95,13 @@ std::size_t MinMaxPyramid::firstInNode(std::span<const double> values, std::size
         const Node& left = node(level, 2 * k);
         k = 2 * k + ((isMin ? left.min : left.max) == target ? 0 : 1);
     }
+    // A node taken whole lies after the origin; indices here are of the store.
     const std::size_t begin = k * BlockSize;
-    const std::size_t end = std::min(size_, begin + BlockSize);
+    const std::size_t end = std::min(origin_ + size_, begin + BlockSize);
     for (std::size_t i = begin; i < end; ++i)
-        if (values[i] == target)
-            return i;
-    return begin;  // not reached: the block holds its extreme
+        if (values[i - origin_] == target)
+            return i - origin_;
+    return begin - origin_;  // not reached: the block holds its extreme
 }
 
 MinMaxPyramid::Extent MinMaxPyramid::query(std::span<const double> values, std::size_t first, std::size_t last,
@@ -87,10 +111,10 @@ MinMaxPyramid::Extent MinMaxPyramid::query(std::span<const double> values, std::
     last = std::min(last, std::min(size_, values.size()));
     if (first >= last)
         return e;
-    // The ragged ends that do not fill a block are read directly; the whole blocks between are
-    // covered by the fewest aligned nodes, kept in index order.
-    std::size_t firstBlock = (first + BlockSize - 1) / BlockSize;
-    std::size_t lastBlock = last / BlockSize;
+    // The ragged ends that do not fill a block of the store are read directly; the whole blocks
+    // between are covered by the fewest aligned nodes, kept in index order.
+    std::size_t firstBlock = (origin_ + first + BlockSize - 1) / BlockSize;
+    std::size_t lastBlock = (origin_ + last) / BlockSize;
     std::size_t leftEnd = last;     // values[first, leftEnd) are read directly
     std::size_t rightBegin = last;  // and values[rightBegin, last)
     struct Ref {
@@ -100,8 +124,8 @@ MinMaxPyramid::Extent MinMaxPyramid::query(std::span<const double> values, std::
     Ref refs[128];
     int refCount = 0;
     if (firstBlock < lastBlock) {
-        leftEnd = firstBlock * BlockSize;
-        rightBegin = lastBlock * BlockSize;
+        leftEnd = firstBlock * BlockSize - origin_;
+        rightBegin = lastBlock * BlockSize - origin_;
         Ref right[64];
         int rightCount = 0;
         std::size_t lo = firstBlock;

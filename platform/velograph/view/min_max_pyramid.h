@@ -9,6 +9,10 @@
 // Nodes keep only the extreme values, not where they are: a new array is then one streaming
 // pass, and the first index of an extreme, which only some drawing needs, is found on demand by
 // descending from the node that holds it.
+//
+// The blocks may tile a store in which the values begin at an `origin` (a curve that dropped its
+// oldest points): a block that holds values before the origin is then never taken whole. Values
+// appended at the end update the nodes of the new blocks and those above them only.
 
 #include "velograph/kernels/block_scan.h"
 
@@ -36,7 +40,13 @@ public:
 
     // Builds the pyramid over `values` in one pass; keeps no reference to them. `known`, when it
     // holds one extent per block, is taken as the first level instead of reading the values.
-    void build(std::span<const double> values, std::span<const kernels::BlockExtent> known = {});
+    // `known` may tile a store in which values[0] is at `origin`; without it the origin is 0.
+    void build(std::span<const double> values, std::span<const kernels::BlockExtent> known = {},
+        std::size_t origin = 0);
+    // Takes in `values`, the values of the last build or extend with more appended at their end
+    // and the origin moved forward within the same store (`known` and `origin` as for build).
+    void extend(std::span<const double> values, std::span<const kernels::BlockExtent> known = {},
+        std::size_t origin = 0);
     void clear();
 
     // The extent of values[first, last) of the same values the pyramid was built on. Without
@@ -44,20 +54,24 @@ public:
     Extent query(std::span<const double> values, std::size_t first, std::size_t last, bool withIndices = true) const;
 
     std::size_t size() const { return size_; }
+    // Where values[0] is in the blocks' store: the end of the values there is origin() + size().
+    std::size_t origin() const { return origin_; }
 
 private:
     // An empty node (no finite value) has min = +inf and max = -inf.
     using Node = kernels::BlockExtent;
-    // A node of a level: its index in nodes_ is levelStart_[level] + k.
-    const Node& node(std::size_t level, std::size_t k) const { return nodes_[levelStart_[level] + k]; }
+    const Node& node(std::size_t level, std::size_t k) const { return levels_[level][k]; }
+    // Sets the first level's nodes from block `from` on, from `known` or the values, and
+    // recomputes the nodes above them.
+    void update(std::span<const double> values, std::span<const kernels::BlockExtent> known, std::size_t from);
     // First index in the node's range whose value equals `target`, which the node's min (or max)
     // is.
     std::size_t firstInNode(std::span<const double> values, std::size_t level, std::size_t k, double target, bool isMin) const;
 
     std::size_t size_ = 0;
-    std::vector<Node> nodes_;
-    std::vector<std::size_t> levelStart_;
-    std::vector<std::size_t> levelSize_;
+    std::size_t origin_ = 0;
+    // Each level's nodes; the storage of each is kept, so a stream of new arrays allocates nothing.
+    std::vector<std::vector<Node>> levels_;
 };
 
 } // namespace velograph::view

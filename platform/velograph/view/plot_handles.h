@@ -9,6 +9,7 @@
 #include "velograph/export.h"
 
 #include "plot_types.h"
+#include "sample_queue.h"
 
 #include <QColor>
 #include <QString>
@@ -96,6 +97,25 @@ public:
     /// @{
     void setVisible(bool on);
     bool visible() const;
+    /// @}
+    /// Live data (plot_live.cpp): points after the last, y with x following the curve's step, or
+    /// explicit x, finite and never below the x before (a curve without points takes either);
+    /// or everything a worker pushed to `queue`, which must be taken on the widget's thread. The
+    /// points are copied; a refused call throws velograph::model::ModelError and changes nothing
+    /// (the points taken from a queue are then lost). With PlotWidget::followsNewest on, the X
+    /// range slides to the newest point at the next paint.
+    /// @{
+    void append(Values y);
+    void append(Values x, Values y);
+    void append(SampleQueue& queue);
+    /// @}
+    /// How many of the newest points the curve keeps, dropping the oldest as new ones arrive: 1
+    /// or more, or Unbounded (the default), which keeps them all. The curve's memory then stays
+    /// within 1.1 × 8 bytes a point for x and for y each.
+    /// @{
+    static constexpr qint64 Unbounded = -1;
+    void setCapacity(qint64 points);
+    qint64 capacity() const;
     /// @}
     /// Whether every point within an active limit's x range meets it (the curve's own limits and
     /// the plot's).

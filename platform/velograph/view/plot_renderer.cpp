@@ -59,9 +59,15 @@ const MinMaxPyramid* PlotRenderer::pyramidFor(const std::shared_ptr<model::Curve
         return nullptr;
     CurveCache& c = pyramids_[data.get()];
     if (c.data.lock() != data || c.revision != data->revision() || c.pyramid.size() != data->pointCount()) {
+        // Points only appended since the pyramid was made: it takes in the new blocks alone.
+        const bool appended = c.data.lock() == data && c.storeRevision == data->storeRevision();
         c.data = data;
         c.revision = data->revision();
-        c.pyramid.build(data->y(), data->blockExtents());
+        c.storeRevision = data->storeRevision();
+        if (appended)
+            c.pyramid.extend(data->y(), data->blockExtents(), data->blockOrigin());
+        else
+            c.pyramid.build(data->y(), data->blockExtents(), data->blockOrigin());
     }
     return &c.pyramid;
 }

@@ -64,6 +64,7 @@ private:
     struct CurveCache {
         std::weak_ptr<const model::CurveData> data;
         std::uint64_t revision = 0;
+        std::uint64_t storeRevision = 0;
         MinMaxPyramid pyramid;
     };
     struct OutsideCache {

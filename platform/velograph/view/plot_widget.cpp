@@ -272,6 +272,7 @@ void PlotWidget::carryOut(const Action& a)
 void PlotWidget::resetView()
 {
     plot_->resetView();
+    followNewest();
     emitViewChanged();
 }
 
@@ -285,6 +286,8 @@ void PlotWidget::toggleBitmapModeByUser()
 
 QImage PlotWidget::renderImage(double pixelRatio)
 {
+    if (followDue_)
+        followNewest();
     // A hidden widget gets no resize event when resized: lay it out for the size it has now.
     relayout();
     pixelRatio = std::clamp(pixelRatio, 1.0, 8.0);
@@ -390,6 +393,8 @@ QRectF PlotWidget::plotAreaRect() const
 
 void PlotWidget::paintEvent(QPaintEvent*)
 {
+    if (followDue_)
+        followNewest();
     repaintPending_ = false;
     QPainter p(this);
     try {

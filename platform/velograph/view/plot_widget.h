@@ -80,6 +80,10 @@ class VELOGRAPH_EXPORT PlotWidget : public QWidget {
     Q_PROPERTY(bool bandFilled READ bandFilled WRITE setBandFilled NOTIFY bandFilledChanged)
     /// Smooth edges for curves, limits and bands; on by default.
     Q_PROPERTY(bool antialiased READ antialiased WRITE setAntialiased NOTIFY antialiasedChanged)
+    /// The X range slides with the newest point of the curves as points are appended, keeping its
+    /// width, until the user zooms or pans; resetting the view (Home) returns to following. Off
+    /// by default.
+    Q_PROPERTY(bool followsNewest READ followsNewest WRITE setFollowsNewest NOTIFY followsNewestChanged)
     /// The plot's colours (see ColorRole for each one's default); alpha is ignored.
     /// @{
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY colorsChanged)
@@ -213,6 +217,14 @@ public:
     int tickInterval() const;
     void setTicking(bool on);
     bool ticking() const;
+    /// @}
+
+    /// Whether the X range follows the newest point (see the property; plot_live.cpp): it slides
+    /// at the next paint after new points. Turning it on ends the user's zoom or pan and slides
+    /// the range at once.
+    /// @{
+    void setFollowsNewest(bool on);
+    bool followsNewest() const { return followsNewest_; }
     /// @}
 
     /// The text properties' accessors: setText and text of the matching TextRole.
@@ -363,6 +375,7 @@ signals:
     void bitmapModeChanged(bool on);
     void bandFilledChanged(bool on);
     void antialiasedChanged(bool on);
+    void followsNewestChanged(bool on);
     void colorsChanged();
     void legendPositionChanged(velograph::view::LegendPosition position);
     /// @}
@@ -419,6 +432,9 @@ private:
     CurveHandle* handleFor(const std::shared_ptr<model::Curve>& curve);
     LimitHandle* handleFor(const std::shared_ptr<model::Limit>& limit);
     MarkerHandle* handleFor(const std::shared_ptr<model::Marker>& marker);
+    // While following: the X range moved to end at the newest point, its width kept. New
+    // points only mark it as due, and the next paint moves it once, however many came.
+    void followNewest();
 
     std::shared_ptr<model::Plot> plot_;
     ObjectRef root_;
@@ -438,6 +454,8 @@ private:
     // make in a row (every arrow of a grid) then ask Qt once, not once each.
     bool repaintPending_ = false;
     bool eventsEnabled_ = false;
+    bool followsNewest_ = false;
+    bool followDue_ = false;
     std::shared_ptr<QtFace> face_;  // handles and the properties as last reported
 };
 
