@@ -1,7 +1,10 @@
 #include "limit_item.h"
 
+#include "curve_shapes.h"
+#include "paint_scratch.h"
 #include "polygon_clip.h"
 #include "polyline.h"
+#include "shape_fill.h"
 #include "shown_text.h"
 #include "stroke_polyline.h"
 
@@ -62,41 +65,36 @@ std::vector<QPointF> limitPoints(const model::Limit& limit)
 }
 
 LimitItem::LimitItem(const model::Limit& limit, QColor color, bool dashed, LimitNames* names, bool antialiased,
-    const RasterTarget& target, StrokeScratch& scratch)
+    const RasterTarget& target, StrokeScratch& scratch, const MinMaxPyramid* pyramid)
     : limit_(limit), color_(color), names_(names), dashed_(dashed), antialiased_(antialiased), target_(target),
-      scratch_(scratch)
+      scratch_(scratch), pyramid_(pyramid)
 {
 }
 
 void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
 {
-    const std::vector<QPointF> points = limitPoints(limit_);
-    if (points.empty())
+    Polyline all;
+    limitLine(x, y, area, all);
+    if (all.points.empty())
         return;
     const QRectF box = safeBox(area);
-    QPolygonF line;
-    for (const QPointF& p : points)
-        line << toPixels(p, x, y);
 
     painter.save();
     painter.setClipRect(area);
     painter.setRenderHint(QPainter::Antialiasing, antialiased_);
     const bool upper = limit_.kind() == model::LimitKind::Upper;
-    if (limit_.data().fillOutside() && line.size() >= 2) {
+    if (limit_.data().fillOutside() && all.points.size() >= 2) {
         // The forbidden side, from the line to the plot's edge.
         const double edge = upper ? box.top() : box.bottom();
-        QPolygonF shade = line;
-        shade << QPointF(line.back().x(), edge) << QPointF(line.front().x(), edge);
+        QPolygonF shade(qsizetype(all.points.size()) + 2);
+        std::copy(all.points.begin(), all.points.end(), shade.begin());
+        shade[shade.size() - 2] = QPointF(all.points.back().x(), edge);
+        shade.back() = QPointF(all.points.front().x(), edge);
         QColor fill = color_;
         fill.setAlpha(std::clamp(limit_.data().fillOpacity(), 0, 255));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawPolygon(clipPolygon(shade, box));
-        painter.setBrush(Qt::NoBrush);
+        const bool inside = insideBox(all, box);
+        ShapeFill(painter, target_, fill, antialiased_, scratch_.fillInk).fill(inside ? shade : clipPolygon(shade, box));
     }
-    Polyline all;
-    for (const QPointF& p : line)
-        all.add(p);
     Polyline clipped;
     clipPolyline(all, box, clipped);
     QPen pen(color_, 1.0);
@@ -111,6 +109,25 @@ void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
     if (names_ && limit_.showName() && !limit_.name().empty() && !shown.points.empty())
         names_->add(shownText(limit_.name()), shown.points.back(), upper, color_);
     painter.restore();
+}
+
+void LimitItem::limitLine(const ScaleMap& x, const ScaleMap& y, QRectF area, Polyline& out) const
+{
+    const model::CurveData& data = limit_.data();
+    out.clear();
+    if (data.uniformX() || data.xNeverFalls()) {
+        // Reduced per pixel column as a curve's line is, from the pyramid when there is one,
+        // with the offset taken into the map. A gap leaves no break: the line joins the points
+        // on either side of it.
+        const ScaleMap shifted(y.v0() - limit_.offset(), y.v1() - limit_.offset(), y.p0(), y.p1());
+        curvePixels(data, pyramid_, x, shifted, area, target_.pixelRatio, antialiased_, 1.0, out);
+        if (!out.points.empty())
+            out.starts.assign(1, 0);
+        out.fillJoins.clear();
+        return;
+    }
+    for (const QPointF& p : limitPoints(limit_))
+        out.add(toPixels(p, x, y));
 }
 
 BandItem::BandItem(const model::Limit& upper, const model::Limit& lower, QColor fill, bool antialiased,
@@ -140,7 +157,7 @@ void BandItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRe
     if (pictures_)
         pictures_->draw(painter, target_, &upper_, clipped, area, fill_, antialiased_);
     else
-        fillBand(painter, clipped, area, fill_, antialiased_);
+        fillBand(painter, target_, clipped, area, fill_, antialiased_);
 }
 
 } // namespace velograph::view

@@ -5,6 +5,8 @@
 #include "band_pictures.h"
 #include "drawable.h"
 #include "limit_names.h"
+#include "min_max_pyramid.h"
+#include "polyline.h"
 #include "raster_target.h"
 
 #include "velograph/model/limit.h"
@@ -24,13 +26,18 @@ std::vector<QPointF> limitPoints(const model::Limit& limit);
 class LimitItem final : public Drawable {
 public:
     // The name, if shown, is handed to `names` (not owned; none: no name) to be drawn with the
-    // others. `target` is the paint's; `scratch` is reused from line to line.
+    // others. `target` is the paint's; `scratch` is reused from line to line. `pyramid` (none: every
+    // point) is the limit's data's, built on its values without the offset.
     LimitItem(const model::Limit& limit, QColor color, bool dashed, LimitNames* names, bool antialiased,
-        const RasterTarget& target, StrokeScratch& scratch);
+        const RasterTarget& target, StrokeScratch& scratch, const MinMaxPyramid* pyramid = nullptr);
 
     void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
 
 private:
+    // The line in logical pixels: reduced per pixel column where x is even or never falls, else
+    // every finite point.
+    void limitLine(const ScaleMap& x, const ScaleMap& y, QRectF area, Polyline& out) const;
+
     const model::Limit& limit_;
     QColor color_;
     LimitNames* names_;
@@ -38,6 +45,7 @@ private:
     bool antialiased_;
     RasterTarget target_;
     StrokeScratch& scratch_;
+    const MinMaxPyramid* pyramid_;
 };
 
 // The tolerance band of a limit list: the area between its lower and its upper limit, over the x

@@ -330,7 +330,8 @@ void PlotRenderer::drawData(QPainter& painter, const RasterTarget& target, const
             // A limit without a colour of its own takes its curve's.
             const model::ColorSetting& c = layer.limit->data().color();
             const std::uint32_t value = c.isSet() || !layer.curve ? c.value() : layer.curve->data().color().value();
-            LimitItem(*layer.limit, resolveColor(value, palette), !c.isSet(), &names, antialiased_, target, scratch_.stroke)
+            LimitItem(*layer.limit, resolveColor(value, palette), !c.isSet(), &names, antialiased_, target, scratch_.stroke,
+                pyramidFor(layer.limit->dataHandle()))
                 .draw(painter, x, y, area);
             break;
         }
