@@ -149,9 +149,47 @@ void RepaintCase(benchmark::State& state, Look look)
 }
 BENCHMARK_CAPTURE(RepaintCase, plain, Look{"Repaint"})->Name("Repaint")->Apply(velobench::sizes);
 // Gaps (every tenth point NaN) should cost no more than points; the fill to zero too.
-BENCHMARK_CAPTURE(RepaintCase, filled, Look{"RepaintFilled", false, true})->Name("RepaintFilled")->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RepaintCase, filled, Look{"RepaintFilled", false, true})->Name("RepaintFilled")->Arg(1000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RepaintCase, gaps, Look{"RepaintGaps", true})->Name("RepaintGaps")->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RepaintCase, gapsFilled, Look{"RepaintGapsFilled", true, true})->Name("RepaintGapsFilled")->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A visible upper limit of n points alternating between two values, its forbidden side shaded,
+// over the whole X range: every column holds a zigzag from one value to the other.
+void RepaintLimitAlternating(benchmark::State& state)
+{
+    const std::size_t n = std::size_t(state.range(0));
+    OurPlot p(QSize(velobench::Width, velobench::Height));
+    std::vector<double> x(n);
+    std::vector<double> y(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        x[i] = double(i);
+        y[i] = i % 2 ? 0.4 : 0.9;
+    }
+    auto limit = p.plot.limits().add("Upper", model::SpanSamples(x), model::SpanSamples(y), 1, true, true);
+    limit->data().setFillOutside(true);
+    limit->data().color().set(0x000000C0);
+    p.plot.axis(AxisId::X).setRange({0, double(n - 1)});
+    p.plot.axis(AxisId::Y).setRange({-1.2, 1.2});
+    p.layout();
+    // Every point through the engine takes seconds from a million points up.
+    if (n <= 1000000) {
+        velobench::reportDifference(state, "RepaintLimitAlternating/" + std::to_string(n), [&] {
+            p.paint();
+            const QImage reduced = p.image.copy();
+            p.renderer.setRendering(view::Rendering::Reference);
+            p.paint();
+            const QImage every = p.image.copy();
+            p.renderer.setRendering(view::Rendering::Fast);
+            p.save(("RepaintLimitAlternating/" + std::to_string(n)).c_str());
+            return std::pair{reduced, every};
+        });
+    }
+    for (auto _ : state) {
+        p.paint();
+        benchmark::DoNotOptimize(p.image.constBits());
+    }
+}
+BENCHMARK(RepaintLimitAlternating)->Arg(1000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 // The same with a pen of 2 pixels, which the control has no setting for: the frame as the
 // renderer paints it for a plot of the same axes without the curve, and the curve over it as the

@@ -180,12 +180,27 @@ void DirectRaster::fillPolygon(const QPointF* points, std::size_t count, const L
         QRgb* pixel = bits_ + qsizetype(clip_.top() + first) * stride_ + left + c;
         double share = 0.0;
         const int shown = std::min(last, rows);
-        for (int r = first; r < shown; ++r, pixel += stride_) {
+        // Rows that no edge crosses keep the coverage of the row above: inside the shape the
+        // run down to the next edge costs only its blends.
+        for (int r = first; r < shown;) {
             share += s.steps[std::size_t(r)];
             s.steps[std::size_t(r)] = 0.0;
+            int run = r + 1;
+            while (run < shown && s.steps[std::size_t(run)] == 0.0)
+                ++run;
             const unsigned coverage = coverageOf(share);
-            if (coverage != 0)
-                *pixel = ink.shade[coverage] + byteMul(*pixel, ink.keep[coverage]);
+            const QRgb shade = ink.shade[coverage];
+            const unsigned keep = ink.keep[coverage];
+            if (coverage != 0 && keep == 0) {
+                for (; r < run; ++r, pixel += stride_)
+                    *pixel = shade;
+            } else if (coverage != 0) {
+                for (; r < run; ++r, pixel += stride_)
+                    *pixel = shade + byteMul(*pixel, keep);
+            } else {
+                pixel += qsizetype(run - r) * stride_;
+                r = run;
+            }
         }
         for (int r = std::max(shown, first); r < std::min(last, rows + 2); ++r)
             s.steps[std::size_t(r)] = 0.0;
