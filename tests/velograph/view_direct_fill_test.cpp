@@ -1,7 +1,9 @@
 // Fills written straight into the image column by column against the raster engine's
 // antialiased polygon fill: the same coverage in the same pixels, and nothing outside the clip.
+#include "velograph/view/curve_shapes.h"
 #include "velograph/view/line_ink.h"
 #include "velograph/view/raster_target.h"
+#include "velograph/view/shape_fill.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,7 +21,8 @@ namespace {
 
 const QRectF Clip(10, 8, 175, 180);
 const QColor Background(20, 40, 60);
-constexpr double Zero = 120.0;
+// Off the pixel rows, so that the fill's edge along zero cuts through a row.
+constexpr double Zero = 120.4;
 
 // A curve's points from x = 0 to x = 200 closed down to the row Zero, as a fill to zero is.
 std::vector<QPointF> toZero(std::vector<QPointF> curve)
@@ -41,9 +44,14 @@ std::vector<QPointF> curve(int n, double from, double to, auto value)
     return v;
 }
 
+QPolygonF shape(const std::vector<QPointF>& v)
+{
+    return QPolygonF(v.begin(), v.end());
+}
+
 struct FillCase {
     std::string name;
-    std::vector<QPointF> polygon;
+    std::vector<QPolygonF> polygons;
     double ratio = 1.0;
     QColor colour = QColor(255, 255, 0, 160);
 };
@@ -65,21 +73,40 @@ std::vector<FillCase> cases()
     auto band = curve(40, 12.7, 170.2, [](int i, double) { return 40 + 15 * std::sin(i * 0.4); });
     const auto lower = curve(25, 12.7, 170.2, [](int i, double) { return 130 + 10 * std::cos(i * 0.3); });
     band.insert(band.end(), lower.rbegin(), lower.rend());
+    // A curve with gaps, its fill cut into polygons as a curve's is: runs side by side joined
+    // along zero, and a piece standing alone.
+    Polyline gaps;
+    for (const QPointF& p : noisy) {
+        if (int(p.x()) % 37 < 4)
+            gaps.breakLine();
+        else
+            gaps.add(p);
+    }
+    std::vector<QPolygonF> gapPolygons;
+    fillPolygons(gaps, Zero, QRectF(-100, -100, 400, 400), [&](const QPolygonF& p) { gapPolygons.push_back(p); });
+    QPolygonF star;
+    for (int k = 0; k < 5; ++k)
+        star << QPointF(100.3 + 75 * std::cos(k * 4 * M_PI / 5 - M_PI / 2), 98.6 + 75 * std::sin(k * 4 * M_PI / 5 - M_PI / 2));
     return {
-        {"Noisy", toZero(noisy)},
-        {"ManyPointsPerColumn", toZero(dense)},
-        {"Spike", toZero(spike)},
-        {"CrossesZero", toZero(crossing)},
-        {"AllBelowZero", toZero(below)},
-        {"AlternatingLimit", alternating},
-        {"Band", band},
-        {"Opaque", toZero(noisy), 1.0, QColor(0, 200, 255)},
-        {"RatioTwo", toZero(noisy), 2.0},
-        {"LeavesTheClip", {{-40, 30}, {100, -50}, {260, 90}, {120, 400}}},
+        {"Gaps", gapPolygons},
+        {"Noisy", {shape(toZero(noisy))}},
+        {"ManyPointsPerColumn", {shape(toZero(dense))}},
+        {"Spike", {shape(toZero(spike))}},
+        {"CrossesZero", {shape(toZero(crossing))}},
+        {"AllBelowZero", {shape(toZero(below))}},
+        {"AlternatingLimit", {shape(alternating)}},
+        {"Band", {shape(band)}},
+        {"Opaque", {shape(toZero(noisy))}, 1.0, QColor(0, 200, 255)},
+        {"RatioTwo", {shape(toZero(noisy))}, 2.0},
+        // A star, whose middle its outline goes round twice: odd-even leaves it open.
+        {"FoldsOver", {star}},
+        {"LeavesTheClip", {shape({{-40, 30}, {100, -50}, {260, 90}, {120, 400}})}},
     };
 }
 
-QImage draw(const FillCase& c, bool direct)
+// The fills as items draw them: written directly in the fast rendering, by the engine in the
+// reference one.
+QImage draw(const FillCase& c, Rendering rendering)
 {
     QImage image(QSize(200, 200) * c.ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(c.ratio);
@@ -87,17 +114,10 @@ QImage draw(const FillCase& c, bool direct)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setClipRect(Clip);
-    if (direct) {
-        const std::optional<DirectRaster> raster = RasterTarget::of(p).direct(p);
-        EXPECT_TRUE(raster) << c.name;
-        LineInk ink;
-        ink.use(qPremultiply(c.colour.rgba()));
-        raster->fillPolygon(c.polygon.data(), c.polygon.size(), ink);
-    } else {
-        p.setPen(Qt::NoPen);
-        p.setBrush(c.colour);
-        p.drawPolygon(c.polygon.data(), int(c.polygon.size()));
-    }
+    LineInk ink;
+    const ShapeFill fill(p, RasterTarget::of(p, rendering), c.colour, true, ink);
+    for (const QPolygonF& polygon : c.polygons)
+        fill.fill(polygon);
     return image;
 }
 
@@ -131,9 +151,14 @@ Difference compare(const QImage& a, const QImage& b)
 TEST(DirectFill, CoversWhatTheEnginesFillCovers)
 {
     for (const FillCase& c : cases()) {
-        const QImage engine = draw(c, false);
-        const QImage direct = draw(c, true);
-        ASSERT_NE(engine, QImage(engine.size(), engine.format())) << c.name;
+        const QImage engine = draw(c, Rendering::Reference);
+        const QImage direct = draw(c, Rendering::Fast);
+        const QRect clip = QRectF(Clip.topLeft() * c.ratio, Clip.size() * c.ratio).toAlignedRect();
+        bool onlyInTheClip = true;
+        for (int y = 0; y < direct.height(); ++y)
+            for (int x = 0; x < direct.width(); ++x)
+                onlyInTheClip &= clip.contains(x, y) || direct.pixel(x, y) == Background.rgb();
+        EXPECT_TRUE(onlyInTheClip) << c.name;
         const Difference d = compare(direct, engine);
         RecordProperty(c.name, std::to_string(d.largest) + "/" + std::to_string(d.pixels));
         EXPECT_LE(d.largest, 2) << c.name << ": " << d.pixels << " pixels differ";
@@ -142,4 +167,11 @@ TEST(DirectFill, CoversWhatTheEnginesFillCovers)
             direct.save(QString("%1/fill_%2_direct.png").arg(dir, c.name.c_str()));
         }
     }
+}
+
+// The fills above are this code's own, not the engine's drawn twice.
+TEST(DirectFill, IsNotTheEnginesDrawing)
+{
+    const FillCase c = cases()[1];
+    EXPECT_NE(draw(c, Rendering::Fast), draw(c, Rendering::Reference)) << c.name;
 }
