@@ -154,7 +154,8 @@ BENCHMARK_CAPTURE(RepaintCase, gaps, Look{"RepaintGaps", true})->Name("RepaintGa
 BENCHMARK_CAPTURE(RepaintCase, gapsFilled, Look{"RepaintGapsFilled", true, true})->Name("RepaintGapsFilled")->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // A visible upper limit of n points alternating between two values, its forbidden side shaded,
-// over the whole X range: every column holds a zigzag from one value to the other.
+// over the whole X range, in a limit's own look (dashed, without a colour of its own): every
+// column holds a zigzag from one value to the other.
 void RepaintLimitAlternating(benchmark::State& state)
 {
     const std::size_t n = std::size_t(state.range(0));
@@ -167,7 +168,6 @@ void RepaintLimitAlternating(benchmark::State& state)
     }
     auto limit = p.plot.limits().add("Upper", model::SpanSamples(x), model::SpanSamples(y), 1, true, true);
     limit->data().setFillOutside(true);
-    limit->data().color().set(0x000000C0);
     p.plot.axis(AxisId::X).setRange({0, double(n - 1)});
     p.plot.axis(AxisId::Y).setRange({-1.2, 1.2});
     p.layout();
