@@ -3,7 +3,6 @@
 #include "velograph/view/curve_shapes.h"
 #include "velograph/view/line_ink.h"
 #include "velograph/view/raster_target.h"
-#include "velograph/view/shape_fill.h"
 
 #include <QImage>
 #include <QPainter>
@@ -104,9 +103,8 @@ std::vector<FillCase> cases()
     };
 }
 
-// The fills as items draw them: written directly in the fast rendering, by the engine in the
-// reference one.
-QImage draw(const FillCase& c, Rendering rendering)
+// The fill written directly, or the engine's.
+QImage draw(const FillCase& c, bool direct)
 {
     QImage image(QSize(200, 200) * c.ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(c.ratio);
@@ -114,10 +112,18 @@ QImage draw(const FillCase& c, Rendering rendering)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setClipRect(Clip);
+    const std::optional<DirectRaster> raster = RasterTarget::of(p).direct(p);
+    EXPECT_TRUE(raster) << c.name;
     LineInk ink;
-    const ShapeFill fill(p, RasterTarget::of(p, rendering), c.colour, true, ink);
-    for (const QPolygonF& polygon : c.polygons)
-        fill.fill(polygon);
+    ink.use(qPremultiply(c.colour.rgba()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.colour);
+    for (const QPolygonF& polygon : c.polygons) {
+        if (direct && raster)
+            raster->fillPolygon(polygon.constData(), std::size_t(polygon.size()), ink);
+        else
+            p.drawPolygon(polygon);
+    }
     return image;
 }
 
@@ -145,14 +151,13 @@ Difference compare(const QImage& a, const QImage& b)
 
 } // namespace
 
-// Each pixel's coverage is the engine's to within one step of 1/256 (the engine rounds its
-// cells' areas in fixed point); an edge's coverage taken wrongly, or a column off by one, moves
-// whole edges by far more.
+// Each pixel's coverage is the engine's exactly: the edges are cut where the engine cuts them,
+// and the areas summed in the same fixed point.
 TEST(DirectFill, CoversWhatTheEnginesFillCovers)
 {
     for (const FillCase& c : cases()) {
-        const QImage engine = draw(c, Rendering::Reference);
-        const QImage direct = draw(c, Rendering::Fast);
+        const QImage engine = draw(c, false);
+        const QImage direct = draw(c, true);
         const QRect clip = QRectF(Clip.topLeft() * c.ratio, Clip.size() * c.ratio).toAlignedRect();
         bool onlyInTheClip = true;
         for (int y = 0; y < direct.height(); ++y)
@@ -161,7 +166,7 @@ TEST(DirectFill, CoversWhatTheEnginesFillCovers)
         EXPECT_TRUE(onlyInTheClip) << c.name;
         const Difference d = compare(direct, engine);
         RecordProperty(c.name, std::to_string(d.largest) + "/" + std::to_string(d.pixels));
-        EXPECT_LE(d.largest, 2) << c.name << ": " << d.pixels << " pixels differ";
+        EXPECT_EQ(d.pixels, 0) << c.name << ": by up to " << d.largest;
         if (const char* dir = std::getenv("VELO_DUMP")) {
             engine.save(QString("%1/fill_%2_engine.png").arg(dir, c.name.c_str()));
             direct.save(QString("%1/fill_%2_direct.png").arg(dir, c.name.c_str()));
@@ -169,9 +174,21 @@ TEST(DirectFill, CoversWhatTheEnginesFillCovers)
     }
 }
 
-// The fills above are this code's own, not the engine's drawn twice.
-TEST(DirectFill, IsNotTheEnginesDrawing)
+// Corners out of reach and corners that are not numbers draw nothing outside the clip; a
+// polygon with a corner that is not a number draws nothing at all.
+TEST(DirectFill, FarAndBrokenCornersStayInTheClip)
 {
-    const FillCase c = cases()[1];
-    EXPECT_NE(draw(c, Rendering::Fast), draw(c, Rendering::Reference)) << c.name;
+    const double nan = std::nan("");
+    const FillCase far{"Far", {shape({{-1e300, 50}, {1e300, 60}, {100, 1e308}}), shape({{20, -1e20}, {30, 1e20}, {40, 50}})}};
+    const QImage image = draw(far, true);
+    const QRect clip = Clip.toAlignedRect();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!clip.contains(x, y)) {
+                ASSERT_EQ(image.pixel(x, y), Background.rgb()) << x << ", " << y;
+            }
+    EXPECT_NE(image.pixel(100, 100), Background.rgb());
+    const FillCase broken{"Broken", {shape({{20, 20}, {150, 30}, {nan, 100}, {60, 170}})}};
+    const QImage blank = draw(broken, true);
+    EXPECT_EQ(compare(blank, draw(FillCase{"None", {}}, true)).pixels, 0);
 }

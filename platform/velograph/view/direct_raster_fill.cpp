@@ -4,96 +4,151 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace velograph::view {
 
 namespace {
-// The raster engine takes a fill's corners to 1/64 pixel before it rasterizes them.
+// The engine's units: corners taken to 1/64 pixel, worked in 1/256.
 constexpr double Grid = 64.0;
+constexpr std::int64_t One = 256;
+// Corners are held within 2^20 pixels, so that products of two coordinates stay far inside
+// 64 bits; a polygon cut to the box around the plot (see clipPolygon) never comes near.
+constexpr double Reach = double(1 << 20);
 
-// One edge's part inside one pixel column, device pixels, x rising; `sign` is the edge's
-// direction along x.
+// One edge's part inside one pixel (or, row -1, above the clip, where only its width counts):
+// its signed width in 1/256 pixel, and the sum of the heights of its ends in the row, from the
+// row's top.
 struct Piece {
-    int column;
-    float sign;
-    double x0, y0, x1, y1;
+    int column;  // from the clip's left
+    int row;     // from the clip's top
+    int width;
+    int heights;
 };
 
-// What a fill reuses from polygon to polygon on its thread: the pieces, sorted by column, and one
-// column's rows. By Green's theorem the area of the polygon inside a pixel is the sum over its
-// edges of the area between each edge and the pixel's bottom: an edge adds only to the pixels of
-// its own columns, and the pixels below it in each (its cover).
+// What a fill reuses from polygon to polygon on its thread. By Green's theorem the area of the
+// polygon inside a pixel is the sum over its edges of the signed area between each edge and the
+// pixel's bottom: an edge adds to the pixels of its own column, and its width to every pixel
+// below it in that column (its cover).
 struct FillScratch {
     std::vector<Piece> pieces;
     std::vector<Piece> sorted;
     std::vector<std::uint32_t> starts;  // per column of the clip, where its pieces begin in `sorted`
-    // Per row of the clip (and one beyond): each row's share minus the row's above, so that the
-    // rows below an edge take its cover from one entry.
-    std::vector<double> steps;
+    // Per row of one column (and one beyond): each row's twice area minus the row's above, so
+    // that the rows below an edge take its cover from one entry.
+    std::vector<std::int64_t> steps;
 };
 
 thread_local FillScratch scratch;
 
-// Held within reach of any image, so that slopes and areas stay finite; a polygon cut to the box
-// around the plot (see clipPolygon) never comes near.
-double onGrid(double v)
+std::int64_t floorDiv(std::int64_t a, std::int64_t b)  // b > 0
 {
-    return std::floor(std::clamp(v, -1e12, 1e12) * Grid + 0.5) / Grid;
+    const std::int64_t q = a / b;
+    return a % b != 0 && a < 0 ? q - 1 : q;
 }
 
-// Adds a piece (x rising by `width`, signed, across rows from `ya` to `yb`, relative to the
-// clip's top row) to the rows' steps; `rows` is the clip's height. Returns the rows touched,
-// first and end.
-std::pair<int, int> addPiece(std::vector<double>& steps, int rows, double width, double ya, double yb)
+std::int64_t onGrid(double v)
 {
-    if (ya > yb)
-        std::swap(ya, yb);
-    const double height = yb - ya;
-    // Above the clip the piece covers every row of the column; below it, none.
-    if (yb <= 0.0) {
-        steps[0] += width;
-        return {0, 1};
-    }
-    if (ya >= rows)
-        return {rows, rows};
-    if (height < 1e-9) {
-        const int r = int(ya);
-        const double f = ya - r;
-        steps[std::size_t(r)] += width * (1.0 - f);
-        steps[std::size_t(r) + 1] += width * f;
-        return {r, r + 2};
-    }
-    const double perRow = width / height;
-    if (ya < 0.0) {
-        steps[0] += perRow * -ya;
-        ya = 0.0;
-    }
-    yb = std::min(yb, double(rows));
-    const int first = int(ya);
-    const int end = std::max(first + 1, int(std::ceil(yb)));
-    for (int r = first; r < end; ++r) {
-        const double a = std::max(ya, double(r));
-        const double b = std::min(yb, double(r + 1));
-        const double w = perRow * (b - a);
-        const double mid = 0.5 * (a + b) - r;
-        steps[std::size_t(r)] += w * (1.0 - mid);
-        steps[std::size_t(r) + 1] += w * mid;
-    }
-    return {first, end + 1};
+    return std::int64_t(std::floor(std::clamp(v, -Reach, Reach) * Grid + 0.5)) * (One / std::int64_t(Grid));
 }
 
-// A signed share of a pixel as the engine's coverage, in steps of 1/256 folded odd-even: the
-// engine's cells hold the area with the opposite sign, rounded down before the size is taken.
-unsigned coverageOf(double share)
+// Cuts edges into pieces as the engine's rasterizer does: each edge at the row boundaries it
+// crosses, each part in a row at the column boundaries, the place of every cut rounded down to
+// 1/256 pixel from the start of what is cut. The pixels' areas are then the engine's exactly.
+class Cutter {
+public:
+    Cutter(int left, int columns, int rows, std::vector<Piece>& out)
+        : left_(std::int64_t(left) * One), right_(std::int64_t(left + columns) * One), bottom_(std::int64_t(rows) * One),
+          out_(out)
+    {
+    }
+
+    // An edge in 1/256 pixel, x from the image's left, y from the clip's top.
+    void edge(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const
+    {
+        if (std::max(x0, x1) <= left_ || std::min(x0, x1) >= right_)
+            return;
+        if (y0 == y1)
+            return rowPart(x0, y0, x1, y1);
+        const std::int64_t dx = x1 - x0;
+        const std::int64_t dy = std::abs(y1 - y0);
+        auto at = [&](std::int64_t y) { return x0 + floorDiv(std::abs(y - y0) * dx, dy); };
+        // Above the clip only the x reached at its top edge matters, below it nothing.
+        std::int64_t xa = x0;
+        std::int64_t ya = y0;
+        auto to = [&](std::int64_t xb, std::int64_t yb) {
+            rowPart(xa, ya, xb, yb);
+            xa = xb;
+            ya = yb;
+        };
+        if (y1 > y0) {
+            if (y0 < 0 && y1 > 0)
+                to(at(0), 0);
+            for (std::int64_t y = std::max(floorDiv(ya, One) + 1, std::int64_t(1)) * One; y < std::min(y1, bottom_ + One); y += One)
+                to(at(y), y);
+        } else {
+            const std::int64_t start = std::min(floorDiv(ya - 1, One) * One, bottom_);
+            for (std::int64_t y = start; y > std::max(y1, std::int64_t(0)); y -= One)
+                to(at(y), y);
+            if (y1 < 0 && ya > 0)
+                to(at(0), 0);
+        }
+        to(x1, y1);
+    }
+
+private:
+    // A part of an edge within one row, or above or below the clip.
+    void rowPart(std::int64_t xa, std::int64_t ya, std::int64_t xb, std::int64_t yb) const
+    {
+        if (xa == xb || std::min(ya, yb) >= bottom_)
+            return;
+        const bool above = std::max(ya, yb) <= 0;
+        const std::int64_t row = above ? -1 : floorDiv(std::min(ya, yb), One);
+        const std::int64_t rowTop = row * One;
+        auto cell = [&](std::int64_t xs, std::int64_t ys, std::int64_t xe, std::int64_t ye) {
+            const std::int64_t column = floorDiv(std::min(xs, xe), One);
+            if (xs == xe || column * One < left_ || column * One >= right_)
+                return;
+            out_.push_back(Piece{int(column - left_ / One), int(row), int(xe - xs), above ? 0 : int(ys + ye - 2 * rowTop)});
+        };
+        const std::int64_t width = std::abs(xb - xa);
+        auto yAt = [&](std::int64_t x) { return above ? 0 : ya + floorDiv(std::abs(x - xa) * (yb - ya), width); };
+        std::int64_t xs = xa;
+        std::int64_t ys = ya;
+        if (xb > xa) {
+            for (std::int64_t x = std::max(floorDiv(xa, One) + 1, left_ / One) * One; x < std::min(xb, right_ + One); x += One) {
+                const std::int64_t y = yAt(x);
+                cell(xs, ys, x, y);
+                xs = x;
+                ys = y;
+            }
+        } else {
+            for (std::int64_t x = std::min(floorDiv(xa - 1, One), right_ / One) * One; x > std::max(xb, left_ - One); x -= One) {
+                const std::int64_t y = yAt(x);
+                cell(xs, ys, x, y);
+                xs = x;
+                ys = y;
+            }
+        }
+        cell(xs, ys, xb, yb);
+    }
+
+    std::int64_t left_;
+    std::int64_t right_;
+    std::int64_t bottom_;
+    std::vector<Piece>& out_;
+};
+
+// A pixel's twice area (a whole pixel is 2 × 256 × 256) as the engine's coverage: in steps of
+// 1/256 rounded down with the engine's sign, folded odd-even.
+unsigned coverageOf(std::int64_t twiceArea)
 {
-    int c = int(std::floor(-share * 256.0));
+    std::int64_t c = floorDiv(-twiceArea, 2 * One);
     c = c < 0 ? -c : c;
     c &= 511;
     if (c > 256)
         c = 512 - c;
-    return unsigned(std::min(c, 255));
+    return unsigned(std::min<std::int64_t>(c, 255));
 }
 } // namespace
 
@@ -101,47 +156,27 @@ void DirectRaster::fillPolygon(const QPointF* points, std::size_t count, const L
 {
     if (count < 3 || qAlpha(ink.colour()) == 0 || clip_.isEmpty())
         return;
-    const int left = clip_.left();
-    const int columns = clip_.width();
-    const int rows = clip_.height();
-    const double top = clip_.top();
-    FillScratch& s = scratch;
-    s.pieces.clear();
-
-    auto device = [&](const QPointF& p) { return QPointF(onGrid(p.x() * scale_ + dx_), onGrid(p.y() * scale_ + dy_) - top); };
     for (std::size_t i = 0; i < count; ++i) {
         if (!std::isfinite(points[i].x()) || !std::isfinite(points[i].y()))
             return;
     }
-    QPointF a = device(points[count - 1]);
+    const int left = clip_.left();
+    const int columns = clip_.width();
+    const int rows = clip_.height();
+    FillScratch& s = scratch;
+    s.pieces.clear();
+    const Cutter cutter(left, columns, rows, s.pieces);
+    const std::int64_t top = std::int64_t(clip_.top()) * One;
+    auto xOf = [&](const QPointF& p) { return onGrid(p.x() * scale_ + dx_); };
+    auto yOf = [&](const QPointF& p) { return onGrid(p.y() * scale_ + dy_) - top; };
+    std::int64_t x0 = xOf(points[count - 1]);
+    std::int64_t y0 = yOf(points[count - 1]);
     for (std::size_t i = 0; i < count; ++i) {
-        const QPointF b = device(points[i]);
-        QPointF from = a;
-        QPointF to = b;
-        a = b;
-        if (from.x() == to.x())
-            continue;
-        const float sign = from.x() < to.x() ? 1.0f : -1.0f;
-        if (sign < 0)
-            std::swap(from, to);
-        const double x0 = std::max(from.x(), double(left));
-        const double x1 = std::min(to.x(), double(left + columns));
-        if (!(x0 < x1))
-            continue;
-        const double slope = (to.y() - from.y()) / (to.x() - from.x());
-        auto yAt = [&](double x) { return from.y() + (x - from.x()) * slope; };
-        const int c0 = int(std::floor(x0));
-        const int c1 = int(std::ceil(x1));
-        double xa = x0;
-        double ya = yAt(x0);
-        for (int c = c0; c < c1; ++c) {
-            const double xb = std::min(x1, double(c + 1));
-            const double yb = c + 1 >= c1 ? yAt(x1) : yAt(xb);
-            if (xb > xa)
-                s.pieces.push_back(Piece{c - left, sign, xa, ya, xb, yb});
-            xa = xb;
-            ya = yb;
-        }
+        const std::int64_t x1 = xOf(points[i]);
+        const std::int64_t y1 = yOf(points[i]);
+        cutter.edge(x0, y0, x1, y1);
+        x0 = x1;
+        y0 = y1;
     }
     if (s.pieces.empty())
         return;
@@ -163,7 +198,7 @@ void DirectRaster::fillPolygon(const QPointF* points, std::size_t count, const L
         next[0] = 0;
     }
 
-    s.steps.assign(std::size_t(rows) + 2, 0.0);
+    s.steps.assign(std::size_t(rows) + 2, 0);
     for (int c = 0; c < columns; ++c) {
         const std::uint32_t from = s.starts[std::size_t(c)];
         const std::uint32_t end = s.starts[std::size_t(c) + 1];
@@ -171,24 +206,34 @@ void DirectRaster::fillPolygon(const QPointF* points, std::size_t count, const L
             continue;
         int first = rows;
         int last = 0;
+        std::int64_t cover = 0;
         for (std::uint32_t k = from; k < end; ++k) {
             const Piece& p = s.sorted[k];
-            const auto [r0, r1] = addPiece(s.steps, rows, p.sign * (p.x1 - p.x0), p.y0, p.y1);
-            first = std::min(first, r0);
-            last = std::max(last, r1);
+            cover += p.width;
+            if (p.row < 0) {
+                s.steps[0] += std::int64_t(p.width) * 2 * One;
+                first = 0;
+                last = std::max(last, 1);
+            } else {
+                s.steps[std::size_t(p.row)] += std::int64_t(p.width) * (2 * One - p.heights);
+                s.steps[std::size_t(p.row) + 1] += std::int64_t(p.width) * p.heights;
+                first = std::min(first, p.row);
+                last = std::max(last, p.row + 2);
+            }
         }
         QRgb* pixel = bits_ + qsizetype(clip_.top() + first) * stride_ + left + c;
-        double share = 0.0;
-        const int shown = std::min(last, rows);
+        std::int64_t area = 0;
+        // Cover left over reaches the clip's bottom: what closes the shape lies below it.
+        const int shown = cover != 0 ? rows : std::min(last, rows);
         // Rows that no edge crosses keep the coverage of the row above: inside the shape the
         // run down to the next edge costs only its blends.
         for (int r = first; r < shown;) {
-            share += s.steps[std::size_t(r)];
-            s.steps[std::size_t(r)] = 0.0;
+            area += s.steps[std::size_t(r)];
+            s.steps[std::size_t(r)] = 0;
             int run = r + 1;
-            while (run < shown && s.steps[std::size_t(run)] == 0.0)
+            while (run < shown && s.steps[std::size_t(run)] == 0)
                 ++run;
-            const unsigned coverage = coverageOf(share);
+            const unsigned coverage = coverageOf(area);
             const QRgb shade = ink.shade[coverage];
             const unsigned keep = ink.keep[coverage];
             if (coverage != 0 && keep == 0) {
@@ -203,7 +248,7 @@ void DirectRaster::fillPolygon(const QPointF* points, std::size_t count, const L
             }
         }
         for (int r = std::max(shown, first); r < std::min(last, rows + 2); ++r)
-            s.steps[std::size_t(r)] = 0.0;
+            s.steps[std::size_t(r)] = 0;
     }
 }
 
