@@ -16,30 +16,24 @@ constexpr std::int64_t One = 256;
 // 64 bits; a polygon cut to the box around the plot (see clipPolygon) never comes near.
 constexpr double Reach = double(1 << 20);
 
-// One edge's part inside one pixel (or, row -1, above the clip, where only its width counts):
-// its signed width in 1/256 pixel, and the sum of the heights of its ends in the row, from the
-// row's top.
-struct Piece {
-    int column;  // from the clip's left
-    int row;     // from the clip's top
-    int width;
-    int heights;
-};
-
 // What a fill reuses from polygon to polygon on its thread. By Green's theorem the area of the
 // polygon inside a pixel is the sum over its edges of the signed area between each edge and the
 // pixel's bottom: an edge adds to the pixels of its own column, and its width to every pixel
 // below it in that column (its cover).
 struct FillScratch {
-    std::vector<Piece> pieces;
-    std::vector<Piece> sorted;
-    std::vector<std::uint32_t> starts;  // per column of the clip, where its pieces begin in `sorted`
-    // Per row of one column (and one beyond): each row's twice area minus the row's above, so
-    // that the rows below an edge take its cover from one entry.
-    std::vector<std::int64_t> steps;
+    // Per column of the clip, per row (and one beyond): each pixel's twice area minus the one's
+    // above, so that the rows below an edge take its cover from one entry. Held as unsigned
+    // numbers that wrap: the sums down a column come out right whatever order the edges add in.
+    // As large as the clip, whatever the polygon, and all 0 between fills.
+    std::vector<std::uint32_t> steps;
+    // Per column: the rows whose steps were touched, [first, end), and its edges' net width.
+    std::vector<int> first;
+    std::vector<int> end;
+    std::vector<std::int64_t> cover;
 };
 
 thread_local FillScratch scratch;
+constexpr std::size_t MaxKeptSteps = std::size_t(1) << 23;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b)  // b > 0
 {
@@ -57,9 +51,9 @@ std::int64_t onGrid(double v)
 // 1/256 pixel from the start of what is cut. The pixels' areas are then the engine's exactly.
 class Cutter {
 public:
-    Cutter(int left, int columns, int rows, std::vector<Piece>& out)
+    Cutter(int left, int columns, int rows, FillScratch& out)
         : left_(std::int64_t(left) * One), right_(std::int64_t(left + columns) * One), bottom_(std::int64_t(rows) * One),
-          out_(out)
+          height_(std::size_t(rows) + 2), out_(out)
     {
     }
 
@@ -109,7 +103,7 @@ private:
             const std::int64_t column = floorDiv(std::min(xs, xe), One);
             if (xs == xe || column * One < left_ || column * One >= right_)
                 return;
-            out_.push_back(Piece{int(column - left_ / One), int(row), int(xe - xs), above ? 0 : int(ys + ye - 2 * rowTop)});
+            add(std::size_t(column - left_ / One), int(row), int(xe - xs), above ? 0 : int(ys + ye - 2 * rowTop));
         };
         const std::int64_t width = std::abs(xb - xa);
         auto yAt = [&](std::int64_t x) { return above ? 0 : ya + floorDiv(std::abs(x - xa) * (yb - ya), width); };
@@ -133,10 +127,30 @@ private:
         cell(xs, ys, xb, yb);
     }
 
+    // An edge's part inside one pixel (or, row -1, above the clip, where only its width counts):
+    // its signed width in 1/256 pixel, and the sum of the heights of its ends from the row's top.
+    void add(std::size_t column, int row, int width, int heights) const
+    {
+        std::uint32_t* steps = out_.steps.data() + column * height_;
+        const auto w = std::uint32_t(width);
+        if (row < 0) {
+            steps[0] += w * std::uint32_t(2 * One);
+            out_.first[column] = 0;
+            out_.end[column] = std::max(out_.end[column], 1);
+        } else {
+            steps[row] += w * std::uint32_t(2 * One - heights);
+            steps[row + 1] += w * std::uint32_t(heights);
+            out_.first[column] = std::min(out_.first[column], row);
+            out_.end[column] = std::max(out_.end[column], row + 2);
+        }
+        out_.cover[column] += width;
+    }
+
     std::int64_t left_;
     std::int64_t right_;
     std::int64_t bottom_;
-    std::vector<Piece>& out_;
+    std::size_t height_;
+    FillScratch& out_;
 };
 
 // A pixel's twice area (a whole pixel is 2 × 256 × 256) as the engine's coverage: in steps of
@@ -164,8 +178,13 @@ void DirectRaster::fillPolygon(const QPointF* points, std::size_t count, const L
     const int columns = clip_.width();
     const int rows = clip_.height();
     FillScratch& s = scratch;
-    s.pieces.clear();
-    const Cutter cutter(left, columns, rows, s.pieces);
+    const std::size_t height = std::size_t(rows) + 2;
+    if (s.steps.size() < std::size_t(columns) * height)
+        s.steps.assign(std::size_t(columns) * height, 0);
+    s.first.assign(std::size_t(columns), rows);
+    s.end.assign(std::size_t(columns), 0);
+    s.cover.assign(std::size_t(columns), 0);
+    const Cutter cutter(left, columns, rows, s);
     const std::int64_t top = std::int64_t(clip_.top()) * One;
     auto xOf = [&](const QPointF& p) { return onGrid(p.x() * scale_ + dx_); };
     auto yOf = [&](const QPointF& p) { return onGrid(p.y() * scale_ + dy_) - top; };
@@ -178,62 +197,26 @@ void DirectRaster::fillPolygon(const QPointF* points, std::size_t count, const L
         x0 = x1;
         y0 = y1;
     }
-    if (s.pieces.empty())
-        return;
 
-    // The pieces by column, in the order they came.
-    s.starts.assign(std::size_t(columns) + 1, 0);
-    for (const Piece& p : s.pieces)
-        ++s.starts[std::size_t(p.column) + 1];
-    for (int c = 0; c < columns; ++c)
-        s.starts[std::size_t(c) + 1] += s.starts[std::size_t(c)];
-    s.sorted.resize(s.pieces.size());
-    {
-        std::vector<std::uint32_t>& next = s.starts;
-        for (const Piece& p : s.pieces)
-            s.sorted[next[std::size_t(p.column)]++] = p;
-        // `next` now holds each column's end, which is the next column's start.
-        for (int c = columns; c > 0; --c)
-            next[std::size_t(c)] = next[std::size_t(c) - 1];
-        next[0] = 0;
-    }
-
-    s.steps.assign(std::size_t(rows) + 2, 0);
     for (int c = 0; c < columns; ++c) {
-        const std::uint32_t from = s.starts[std::size_t(c)];
-        const std::uint32_t end = s.starts[std::size_t(c) + 1];
-        if (from == end)
+        const int first = s.first[std::size_t(c)];
+        const int last = s.end[std::size_t(c)];
+        if (first >= last)
             continue;
-        int first = rows;
-        int last = 0;
-        std::int64_t cover = 0;
-        for (std::uint32_t k = from; k < end; ++k) {
-            const Piece& p = s.sorted[k];
-            cover += p.width;
-            if (p.row < 0) {
-                s.steps[0] += std::int64_t(p.width) * 2 * One;
-                first = 0;
-                last = std::max(last, 1);
-            } else {
-                s.steps[std::size_t(p.row)] += std::int64_t(p.width) * (2 * One - p.heights);
-                s.steps[std::size_t(p.row) + 1] += std::int64_t(p.width) * p.heights;
-                first = std::min(first, p.row);
-                last = std::max(last, p.row + 2);
-            }
-        }
+        std::uint32_t* steps = s.steps.data() + std::size_t(c) * height;
         QRgb* pixel = bits_ + qsizetype(clip_.top() + first) * stride_ + left + c;
-        std::int64_t area = 0;
+        std::uint32_t area = 0;
         // Cover left over reaches the clip's bottom: what closes the shape lies below it.
-        const int shown = cover != 0 ? rows : std::min(last, rows);
+        const int shown = s.cover[std::size_t(c)] != 0 ? rows : std::min(last, rows);
         // Rows that no edge crosses keep the coverage of the row above: inside the shape the
         // run down to the next edge costs only its blends.
         for (int r = first; r < shown;) {
-            area += s.steps[std::size_t(r)];
-            s.steps[std::size_t(r)] = 0;
+            area += steps[r];
+            steps[r] = 0;
             int run = r + 1;
-            while (run < shown && s.steps[std::size_t(run)] == 0)
+            while (run < shown && steps[run] == 0)
                 ++run;
-            const unsigned coverage = coverageOf(area);
+            const unsigned coverage = coverageOf(std::int32_t(area));
             const QRgb shade = ink.shade[coverage];
             const unsigned keep = ink.keep[coverage];
             if (coverage != 0 && keep == 0) {
@@ -247,9 +230,12 @@ void DirectRaster::fillPolygon(const QPointF* points, std::size_t count, const L
                 r = run;
             }
         }
-        for (int r = std::max(shown, first); r < std::min(last, rows + 2); ++r)
-            s.steps[std::size_t(r)] = 0;
+        for (int r = std::max(shown, first); r < last; ++r)
+            steps[r] = 0;
     }
+    // The steps of a picture far larger than a screen are not kept for the next fill.
+    if (s.steps.size() > MaxKeptSteps)
+        s.steps = {};
 }
 
 } // namespace velograph::view
