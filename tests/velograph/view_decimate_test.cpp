@@ -315,7 +315,7 @@ TEST(Decimation, FillWithGapsLooksTheSameAsEveryPoint)
 // data's pyramid, against every point: the line's solid columns cover the zigzag, and the shade
 // above it is the same. They differ in one row across, at the zigzag's lower end, which the solid
 // columns cover by half where the line through every point leaves it. The offset moves the
-// reduced line as it moves every point.
+// reduced line as it moves every point, and a band between two such limits is filled alike.
 TEST(Decimation, AlternatingLimitLooksTheSameAsEveryPoint)
 {
     const std::size_t n = 200000;
@@ -353,6 +353,31 @@ TEST(Decimation, AlternatingLimitLooksTheSameAsEveryPoint)
         v += 0.25;
     limit->addOffset(0.25);
     EXPECT_LT(differingFraction(draw(*limit, &pyramid), draw(*add(raised), nullptr), 16), 6e-3);
+
+    // The band between it and a lower limit, from both pyramids and from every point, under the
+    // limits' lines as a plot draws them: the lines' solid columns cover the zigzags there too.
+    std::vector<double> low = y;
+    for (double& v : low)
+        v -= 1.1;
+    const auto lower = plot.limits().add("B", velograph::model::SpanSamples(x), velograph::model::SpanSamples(low), 2, true, true);
+    MinMaxPyramid lowPyramid;
+    lowPyramid.build(low);
+    auto band = [&](const MinMaxPyramid* up, const MinMaxPyramid* down) {
+        QImage image(600, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        const ScaleMap mapX(0, double(n - 1), 0, 600);
+        const ScaleMap mapY(-1.2, 1.2, 300, 0);
+        const QRectF area(0, 0, 600, 300);
+        BandItem(*limit, *lower, QColor(0, 255, 0, 90), true, RasterTarget::of(painter), nullptr, up, down).draw(painter, mapX, mapY, area);
+        StrokeScratch scratch;
+        for (const auto& [l, p] : {std::pair{limit.get(), up}, std::pair{lower.get(), down}})
+            LimitItem(*l, QColor(255, 80, 0), false, nullptr, true, RasterTarget::of(painter), scratch, p).draw(painter, mapX, mapY, area);
+        return image;
+    };
+    const QImage bandEvery = band(nullptr, nullptr);
+    EXPECT_NE(bandEvery.pixel(300, 150), 0xFF000000u);
+    EXPECT_LT(differingFraction(band(&pyramid, &lowPyramid), bandEvery, 16), 12e-3);  // a row for each line
 }
 
 // The dense columns' bars are written straight into an image; drawn anywhere else (here into a

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace velograph::view {
 
@@ -35,6 +36,33 @@ double valueAt(const std::vector<QPointF>& points, double x)
     if (b.x() == a.x())
         return b.y();
     return a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+}
+
+// The limit's value at x, as valueAt finds it in its points, from its data without a copy.
+double dataValueAt(const model::Limit& limit, double x)
+{
+    const model::CurveData& d = limit.data();
+    std::size_t lo = 0;
+    std::size_t hi = d.pointCount();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (d.x(mid) < x)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const double offset = limit.offset();
+    if (lo == 0)
+        return d.y(0) + offset;
+    if (lo == d.pointCount())
+        return d.y(lo - 1) + offset;
+    const double ax = d.x(lo - 1);
+    const double bx = d.x(lo);
+    const double ay = d.y(lo - 1) + offset;
+    const double by = d.y(lo) + offset;
+    if (bx == ax)
+        return by;
+    return ay + (by - ay) * (x - ax) / (bx - ax);
 }
 
 // The part of the polyline over [from, to], with its values at both ends.
@@ -64,6 +92,29 @@ std::vector<QPointF> limitPoints(const model::Limit& limit)
     return out;
 }
 
+bool reducible(const model::Limit& limit)
+{
+    return limit.data().uniformX() || limit.data().xNeverFalls();
+}
+
+void limitPixels(const model::Limit& limit, const MinMaxPyramid* pyramid, const ScaleMap& x, const ScaleMap& y, QRectF area,
+    double pixelRatio, bool antialiased, Polyline& out)
+{
+    out.clear();
+    if (reducible(limit)) {
+        // With the offset taken into the map. The limit's data holds no gaps: where the
+        // reduction breaks the line beside a dense column, it goes on as one.
+        const ScaleMap shifted(y.v0() - limit.offset(), y.v1() - limit.offset(), y.p0(), y.p1());
+        curvePixels(limit.data(), pyramid, x, shifted, area, pixelRatio, antialiased, 1.0, out);
+        if (!out.points.empty())
+            out.starts.assign(1, 0);
+        out.fillJoins.clear();
+        return;
+    }
+    for (const QPointF& p : limitPoints(limit))
+        out.add(toPixels(p, x, y));
+}
+
 LimitItem::LimitItem(const model::Limit& limit, QColor color, bool dashed, LimitNames* names, bool antialiased,
     const RasterTarget& target, StrokeScratch& scratch, const MinMaxPyramid* pyramid)
     : limit_(limit), color_(color), names_(names), dashed_(dashed), antialiased_(antialiased), target_(target),
@@ -74,7 +125,7 @@ LimitItem::LimitItem(const model::Limit& limit, QColor color, bool dashed, Limit
 void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
 {
     Polyline all;
-    limitLine(x, y, area, all);
+    limitPixels(limit_, pyramid_, x, y, area, target_.pixelRatio, antialiased_, all);
     if (all.points.empty())
         return;
     const QRectF box = safeBox(area);
@@ -111,53 +162,68 @@ void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
     painter.restore();
 }
 
-void LimitItem::limitLine(const ScaleMap& x, const ScaleMap& y, QRectF area, Polyline& out) const
-{
-    const model::CurveData& data = limit_.data();
-    out.clear();
-    if (data.uniformX() || data.xNeverFalls()) {
-        // Reduced per pixel column as a curve's line is, from the pyramid when there is one,
-        // with the offset taken into the map. A gap leaves no break: the line joins the points
-        // on either side of it.
-        const ScaleMap shifted(y.v0() - limit_.offset(), y.v1() - limit_.offset(), y.p0(), y.p1());
-        curvePixels(data, pyramid_, x, shifted, area, target_.pixelRatio, antialiased_, 1.0, out);
-        if (!out.points.empty())
-            out.starts.assign(1, 0);
-        out.fillJoins.clear();
-        return;
-    }
-    for (const QPointF& p : limitPoints(limit_))
-        out.add(toPixels(p, x, y));
-}
-
 BandItem::BandItem(const model::Limit& upper, const model::Limit& lower, QColor fill, bool antialiased,
-    const RasterTarget& target, BandPictures* pictures)
-    : upper_(upper), lower_(lower), fill_(fill), antialiased_(antialiased), target_(target), pictures_(pictures)
+    const RasterTarget& target, BandPictures* pictures, const MinMaxPyramid* upperPyramid, const MinMaxPyramid* lowerPyramid)
+    : upper_(upper), lower_(lower), fill_(fill), antialiased_(antialiased), target_(target), pictures_(pictures),
+      upperPyramid_(upperPyramid), lowerPyramid_(lowerPyramid)
 {
 }
 
 void BandItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
 {
+    const QPolygonF polygon = reducible(upper_) && reducible(lower_) && x.factor() > 0 ? reducedOutline(x, y, area) : outline(x, y);
+    if (polygon.isEmpty())
+        return;
+    const QPolygonF clipped = clipPolygon(polygon, safeBox(area));
+    if (pictures_)
+        pictures_->draw(painter, target_, &upper_, clipped, area, fill_, antialiased_);
+    else
+        fillBand(painter, target_, clipped, area, fill_, antialiased_);
+}
+
+QPolygonF BandItem::outline(const ScaleMap& x, const ScaleMap& y) const
+{
     const std::vector<QPointF> up = limitPoints(upper_);
     const std::vector<QPointF> low = limitPoints(lower_);
     if (up.empty() || low.empty())
-        return;
+        return {};
     const double from = std::max(up.front().x(), low.front().x());
     const double to = std::min(up.back().x(), low.back().x());
     if (!(from < to))
-        return;
-    const QRectF box = safeBox(area);
+        return {};
     QPolygonF polygon;
     for (const QPointF& p : slice(up, from, to))
         polygon << toPixels(p, x, y);
     const std::vector<QPointF> lowPart = slice(low, from, to);
     for (auto it = lowPart.rbegin(); it != lowPart.rend(); ++it)
         polygon << toPixels(*it, x, y);
-    const QPolygonF clipped = clipPolygon(polygon, box);
-    if (pictures_)
-        pictures_->draw(painter, target_, &upper_, clipped, area, fill_, antialiased_);
-    else
-        fillBand(painter, target_, clipped, area, fill_, antialiased_);
+    return polygon;
+}
+
+QPolygonF BandItem::reducedOutline(const ScaleMap& x, const ScaleMap& y, QRectF area) const
+{
+    const model::CurveData& u = upper_.data();
+    const model::CurveData& l = lower_.data();
+    if (u.pointCount() == 0 || l.pointCount() == 0)
+        return {};
+    const double from = std::max(u.x(0), l.x(0));
+    const double to = std::min(u.x(u.pointCount() - 1), l.x(l.pointCount() - 1));
+    if (!(from < to))
+        return {};
+    const double left = x.toPixel(from);
+    const double right = x.toPixel(to);
+    Polyline up;
+    Polyline low;
+    limitPixels(upper_, upperPyramid_, x, y, area, target_.pixelRatio, antialiased_, up);
+    limitPixels(lower_, lowerPyramid_, x, y, area, target_.pixelRatio, antialiased_, low);
+    auto inside = [&](const QPointF& p) { return p.x() > left && p.x() < right; };
+    QPolygonF polygon;
+    polygon << QPointF(left, y.toPixel(dataValueAt(upper_, from)));
+    std::copy_if(up.points.begin(), up.points.end(), std::back_inserter(polygon), inside);
+    polygon << QPointF(right, y.toPixel(dataValueAt(upper_, to))) << QPointF(right, y.toPixel(dataValueAt(lower_, to)));
+    std::copy_if(low.points.rbegin(), low.points.rend(), std::back_inserter(polygon), inside);
+    polygon << QPointF(left, y.toPixel(dataValueAt(lower_, from)));
+    return polygon;
 }
 
 } // namespace velograph::view

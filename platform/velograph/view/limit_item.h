@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QPolygonF>
 
 #include <vector>
 
@@ -22,6 +23,14 @@ struct StrokeScratch;
 
 // A limit's points in data units with its offset applied; points that are not finite are left out.
 std::vector<QPointF> limitPoints(const model::Limit& limit);
+
+// Whether a limit's line is reduced per pixel column: its x is even or never falls.
+bool reducible(const model::Limit& limit);
+// The limit's line in logical pixels for the plot area `area`: reduced per pixel column as a
+// curve's line is where it is reducible, from `pyramid` (none: every point in view and one on
+// each side), else every point.
+void limitPixels(const model::Limit& limit, const MinMaxPyramid* pyramid, const ScaleMap& x, const ScaleMap& y, QRectF area,
+    double pixelRatio, bool antialiased, Polyline& out);
 
 class LimitItem final : public Drawable {
 public:
@@ -34,10 +43,6 @@ public:
     void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
 
 private:
-    // The line in logical pixels: reduced per pixel column where x is even or never falls, else
-    // every finite point.
-    void limitLine(const ScaleMap& x, const ScaleMap& y, QRectF area, Polyline& out) const;
-
     const model::Limit& limit_;
     QColor color_;
     LimitNames* names_;
@@ -53,18 +58,28 @@ private:
 // paint's) allows.
 class BandItem final : public Drawable {
 public:
+    // `upperPyramid` and `lowerPyramid` (none: every point) are the limits' data's.
     BandItem(const model::Limit& upper, const model::Limit& lower, QColor fill, bool antialiased,
-        const RasterTarget& target, BandPictures* pictures = nullptr);
+        const RasterTarget& target, BandPictures* pictures = nullptr, const MinMaxPyramid* upperPyramid = nullptr,
+        const MinMaxPyramid* lowerPyramid = nullptr);
 
     void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
 
 private:
+    // The band's outline in logical pixels through every point of both limits.
+    QPolygonF outline(const ScaleMap& x, const ScaleMap& y) const;
+    // The same through the limits' lines reduced per pixel column; the ends where both limits
+    // cover x are taken from their data.
+    QPolygonF reducedOutline(const ScaleMap& x, const ScaleMap& y, QRectF area) const;
+
     const model::Limit& upper_;
     const model::Limit& lower_;
     QColor fill_;
     bool antialiased_;
     RasterTarget target_;
     BandPictures* pictures_;
+    const MinMaxPyramid* upperPyramid_;
+    const MinMaxPyramid* lowerPyramid_;
 };
 
 } // namespace velograph::view

@@ -336,7 +336,8 @@ void PlotRenderer::drawData(QPainter& painter, const RasterTarget& target, const
             break;
         }
         case DataLayer::Kind::Band:
-            BandItem(*layer.limit, *layer.lower, bandFill, antialiased_, target, bandCaching_ ? &bandPictures_ : nullptr)
+            BandItem(*layer.limit, *layer.lower, bandFill, antialiased_, target, bandCaching_ ? &bandPictures_ : nullptr,
+                pyramidFor(layer.limit->dataHandle()), pyramidFor(layer.lower->dataHandle()))
                 .draw(painter, x, y, area);
             break;
         }
