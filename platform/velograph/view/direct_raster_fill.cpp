@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace velograph::view {
@@ -26,14 +27,19 @@ struct FillScratch {
     // numbers that wrap: the sums down a column come out right whatever order the edges add in.
     // As large as the clip, whatever the polygon, and all 0 between fills.
     std::vector<std::uint32_t> steps;
-    // Per column: the rows whose steps were touched, [first, end), and its edges' net width.
+    // Per column: the rows whose steps were touched, [first, end), and its edges' net width;
+    // the columns touched, [touchedFirst, touchedEnd). Reset after each fill, so that one of a
+    // few pixels costs no pass over the clip's columns.
     std::vector<int> first;
     std::vector<int> end;
     std::vector<std::int64_t> cover;
+    std::size_t touchedFirst = 0;
+    std::size_t touchedEnd = 0;
 };
 
 thread_local FillScratch scratch;
 constexpr std::size_t MaxKeptSteps = std::size_t(1) << 23;
+constexpr int Untouched = std::numeric_limits<int>::max();
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b)  // b > 0
 {
@@ -144,6 +150,8 @@ private:
             out_.end[column] = std::max(out_.end[column], row + 2);
         }
         out_.cover[column] += width;
+        out_.touchedFirst = std::min(out_.touchedFirst, column);
+        out_.touchedEnd = std::max(out_.touchedEnd, column + 1);
     }
 
     std::int64_t left_;
@@ -181,9 +189,13 @@ void DirectRaster::fillPolygon(const QPointF* points, std::size_t count, const L
     const std::size_t height = std::size_t(rows) + 2;
     if (s.steps.size() < std::size_t(columns) * height)
         s.steps.assign(std::size_t(columns) * height, 0);
-    s.first.assign(std::size_t(columns), rows);
-    s.end.assign(std::size_t(columns), 0);
-    s.cover.assign(std::size_t(columns), 0);
+    if (s.first.size() < std::size_t(columns)) {
+        s.first.assign(std::size_t(columns), Untouched);
+        s.end.assign(std::size_t(columns), 0);
+        s.cover.assign(std::size_t(columns), 0);
+    }
+    s.touchedFirst = std::size_t(columns);
+    s.touchedEnd = 0;
     const Cutter cutter(left, columns, rows, s);
     const std::int64_t top = std::int64_t(clip_.top()) * One;
     auto xOf = [&](const QPointF& p) { return onGrid(p.x() * scale_ + dx_); };
@@ -198,16 +210,20 @@ void DirectRaster::fillPolygon(const QPointF* points, std::size_t count, const L
         y0 = y1;
     }
 
-    for (int c = 0; c < columns; ++c) {
+    for (int c = int(s.touchedFirst); c < int(s.touchedEnd); ++c) {
         const int first = s.first[std::size_t(c)];
         const int last = s.end[std::size_t(c)];
+        const std::int64_t cover = s.cover[std::size_t(c)];
+        s.first[std::size_t(c)] = Untouched;
+        s.end[std::size_t(c)] = 0;
+        s.cover[std::size_t(c)] = 0;
         if (first >= last)
             continue;
         std::uint32_t* steps = s.steps.data() + std::size_t(c) * height;
         QRgb* pixel = bits_ + qsizetype(clip_.top() + first) * stride_ + left + c;
         std::uint32_t area = 0;
         // Cover left over reaches the clip's bottom: what closes the shape lies below it.
-        const int shown = s.cover[std::size_t(c)] != 0 ? rows : std::min(last, rows);
+        const int shown = cover != 0 ? rows : std::min(last, rows);
         // Rows that no edge crosses keep the coverage of the row above: inside the shape the
         // run down to the next edge costs only its blends.
         for (int r = first; r < shown;) {
@@ -235,7 +251,7 @@ void DirectRaster::fillPolygon(const QPointF* points, std::size_t count, const L
     }
     // The steps of a picture far larger than a screen are not kept for the next fill.
     if (s.steps.size() > MaxKeptSteps)
-        s.steps = {};
+        s = FillScratch{};
 }
 
 } // namespace velograph::view
