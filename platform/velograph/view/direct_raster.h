@@ -43,10 +43,11 @@ public:
     bool copyRows(const QImage& picture, std::span<const int> sourceRows) const;
 
     // Blends the closed polygon through `count` points (logical pixels) in `ink`'s colour as the
-    // raster engine's antialiased fill (odd-even) draws it: each pixel at its signed share of the
-    // area inside, to 1/256, the corners on the engine's grid of 1/64 pixel. Built column by
-    // column, so that it costs the edges' pieces in each column and the pixels filled. A
-    // polygon with a corner that is not finite draws nothing.
+    // raster engine's antialiased fill (odd-even) draws it, pixel for pixel: each pixel at the
+    // share of its area inside, with the corners on the engine's grid of 1/64 pixel and the
+    // edges cut where the engine cuts them. Built column by column, so that it costs the edges'
+    // pieces in each column and the pixels filled. A polygon with a corner that is not finite
+    // draws nothing.
     void fillPolygon(const QPointF* points, std::size_t count, const LineInk& ink) const;
 
 private:
