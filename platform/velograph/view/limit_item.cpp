@@ -115,17 +115,26 @@ void limitPixels(const model::Limit& limit, const MinMaxPyramid* pyramid, const 
         out.add(toPixels(p, x, y));
 }
 
+const Polyline& LimitLines::of(const model::Limit& limit, const MinMaxPyramid* pyramid, const ScaleMap& x, const ScaleMap& y,
+    QRectF area, double pixelRatio, bool antialiased)
+{
+    const auto [it, fresh] = lines_.try_emplace(&limit);
+    if (fresh)
+        limitPixels(limit, pyramid, x, y, area, pixelRatio, antialiased, it->second);
+    return it->second;
+}
+
 LimitItem::LimitItem(const model::Limit& limit, QColor color, bool dashed, LimitNames* names, bool antialiased,
-    const RasterTarget& target, StrokeScratch& scratch, const MinMaxPyramid* pyramid)
+    const RasterTarget& target, StrokeScratch& scratch, const MinMaxPyramid* pyramid, LimitLines* lines)
     : limit_(limit), color_(color), names_(names), dashed_(dashed), antialiased_(antialiased), target_(target),
-      scratch_(scratch), pyramid_(pyramid)
+      scratch_(scratch), pyramid_(pyramid), lines_(lines)
 {
 }
 
 void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
 {
-    Polyline all;
-    limitPixels(limit_, pyramid_, x, y, area, target_.pixelRatio, antialiased_, all);
+    LimitLines own;
+    const Polyline& all = (lines_ ? *lines_ : own).of(limit_, pyramid_, x, y, area, target_.pixelRatio, antialiased_);
     if (all.points.empty())
         return;
     const QRectF box = safeBox(area);
@@ -163,9 +172,10 @@ void LimitItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QR
 }
 
 BandItem::BandItem(const model::Limit& upper, const model::Limit& lower, QColor fill, bool antialiased,
-    const RasterTarget& target, BandPictures* pictures, const MinMaxPyramid* upperPyramid, const MinMaxPyramid* lowerPyramid)
+    const RasterTarget& target, BandPictures* pictures, const MinMaxPyramid* upperPyramid, const MinMaxPyramid* lowerPyramid,
+    LimitLines* lines)
     : upper_(upper), lower_(lower), fill_(fill), antialiased_(antialiased), target_(target), pictures_(pictures),
-      upperPyramid_(upperPyramid), lowerPyramid_(lowerPyramid)
+      upperPyramid_(upperPyramid), lowerPyramid_(lowerPyramid), lines_(lines)
 {
 }
 
@@ -212,10 +222,10 @@ QPolygonF BandItem::reducedOutline(const ScaleMap& x, const ScaleMap& y, QRectF 
         return {};
     const double left = x.toPixel(from);
     const double right = x.toPixel(to);
-    Polyline up;
-    Polyline low;
-    limitPixels(upper_, upperPyramid_, x, y, area, target_.pixelRatio, antialiased_, up);
-    limitPixels(lower_, lowerPyramid_, x, y, area, target_.pixelRatio, antialiased_, low);
+    LimitLines own;
+    LimitLines& lines = lines_ ? *lines_ : own;
+    const Polyline& up = lines.of(upper_, upperPyramid_, x, y, area, target_.pixelRatio, antialiased_);
+    const Polyline& low = lines.of(lower_, lowerPyramid_, x, y, area, target_.pixelRatio, antialiased_);
     auto inside = [&](const QPointF& p) { return p.x() > left && p.x() < right; };
     QPolygonF polygon;
     polygon << QPointF(left, y.toPixel(dataValueAt(upper_, from)));

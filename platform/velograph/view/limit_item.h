@@ -15,6 +15,7 @@
 #include <QPointF>
 #include <QPolygonF>
 
+#include <unordered_map>
 #include <vector>
 
 namespace velograph::view {
@@ -32,13 +33,28 @@ bool reducible(const model::Limit& limit);
 void limitPixels(const model::Limit& limit, const MinMaxPyramid* pyramid, const ScaleMap& x, const ScaleMap& y, QRectF area,
     double pixelRatio, bool antialiased, Polyline& out);
 
+// The limits' lines of one paint, each worked out once for the limit's own line and for the
+// band beside it. Good for one plot area and one pair of maps: cleared as each paint begins.
+class LimitLines {
+public:
+    // The line of `limit` as limitPixels gives it, worked out on the first call of the paint.
+    const Polyline& of(const model::Limit& limit, const MinMaxPyramid* pyramid, const ScaleMap& x, const ScaleMap& y,
+        QRectF area, double pixelRatio, bool antialiased);
+    void clear() { lines_.clear(); }
+
+private:
+    std::unordered_map<const model::Limit*, Polyline> lines_;
+};
+
 class LimitItem final : public Drawable {
 public:
     // The name, if shown, is handed to `names` (not owned; none: no name) to be drawn with the
     // others. `target` is the paint's; `scratch` is reused from line to line. `pyramid` (none: every
-    // point) is the limit's data's, built on its values without the offset.
+    // point) is the limit's data's, built on its values without the offset; `lines` (none: the
+    // item's own) holds the paint's limit lines.
     LimitItem(const model::Limit& limit, QColor color, bool dashed, LimitNames* names, bool antialiased,
-        const RasterTarget& target, StrokeScratch& scratch, const MinMaxPyramid* pyramid = nullptr);
+        const RasterTarget& target, StrokeScratch& scratch, const MinMaxPyramid* pyramid = nullptr,
+        LimitLines* lines = nullptr);
 
     void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
 
@@ -51,6 +67,7 @@ private:
     RasterTarget target_;
     StrokeScratch& scratch_;
     const MinMaxPyramid* pyramid_;
+    LimitLines* lines_;
 };
 
 // The tolerance band of a limit list: the area between its lower and its upper limit, over the x
@@ -58,10 +75,11 @@ private:
 // paint's) allows.
 class BandItem final : public Drawable {
 public:
-    // `upperPyramid` and `lowerPyramid` (none: every point) are the limits' data's.
+    // `upperPyramid` and `lowerPyramid` (none: every point) are the limits' data's; `lines` (none:
+    // the item's own) holds the paint's limit lines.
     BandItem(const model::Limit& upper, const model::Limit& lower, QColor fill, bool antialiased,
         const RasterTarget& target, BandPictures* pictures = nullptr, const MinMaxPyramid* upperPyramid = nullptr,
-        const MinMaxPyramid* lowerPyramid = nullptr);
+        const MinMaxPyramid* lowerPyramid = nullptr, LimitLines* lines = nullptr);
 
     void draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const override;
 
@@ -80,6 +98,7 @@ private:
     BandPictures* pictures_;
     const MinMaxPyramid* upperPyramid_;
     const MinMaxPyramid* lowerPyramid_;
+    LimitLines* lines_;
 };
 
 } // namespace velograph::view
