@@ -149,9 +149,59 @@ void RepaintCase(benchmark::State& state, Look look)
 }
 BENCHMARK_CAPTURE(RepaintCase, plain, Look{"Repaint"})->Name("Repaint")->Apply(velobench::sizes);
 // Gaps (every tenth point NaN) should cost no more than points; the fill to zero too.
-BENCHMARK_CAPTURE(RepaintCase, filled, Look{"RepaintFilled", false, true})->Name("RepaintFilled")->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RepaintCase, filled, Look{"RepaintFilled", false, true})->Name("RepaintFilled")->Arg(1000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RepaintCase, gaps, Look{"RepaintGaps", true})->Name("RepaintGaps")->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RepaintCase, gapsFilled, Look{"RepaintGapsFilled", true, true})->Name("RepaintGapsFilled")->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A plot of limits of n points alternating between two values over the whole X range, in a
+// limit's own look (dashed, without a colour of its own): every column holds a zigzag from one
+// value to the other. `band` adds a lower limit and fills the band between the two; without,
+// the upper limit's forbidden side is shaded.
+void RepaintAlternating(benchmark::State& state, const std::string& name, bool band)
+{
+    const std::size_t n = std::size_t(state.range(0));
+    OurPlot p(QSize(velobench::Width, velobench::Height));
+    std::vector<double> x(n);
+    std::vector<double> up(n);
+    std::vector<double> low(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        x[i] = double(i);
+        up[i] = i % 2 ? 0.4 : 0.9;
+        low[i] = i % 2 ? -0.9 : -0.4;
+    }
+    auto upper = p.plot.limits().add("Upper", model::SpanSamples(x), model::SpanSamples(up), 1, true, true);
+    if (band) {
+        p.plot.limits().add("Lower", model::SpanSamples(x), model::SpanSamples(low), 2, true, true);
+        p.plot.mainSwitch().setOn(true);
+    } else {
+        upper->data().setFillOutside(true);
+    }
+    p.plot.axis(AxisId::X).setRange({0, double(n - 1)});
+    p.plot.axis(AxisId::Y).setRange({-1.2, 1.2});
+    p.layout();
+    // Every point through the engine takes seconds from a million points up.
+    const std::string key = name + "/" + std::to_string(n);
+    if (n <= 1000000) {
+        velobench::reportDifference(state, key, [&] {
+            p.paint();
+            const QImage reduced = p.image.copy();
+            p.renderer.setRendering(view::Rendering::Reference);
+            p.paint();
+            const QImage every = p.image.copy();
+            p.renderer.setRendering(view::Rendering::Fast);
+            p.save(key.c_str());
+            return std::pair{reduced, every};
+        });
+    }
+    for (auto _ : state) {
+        p.paint();
+        benchmark::DoNotOptimize(p.image.constBits());
+    }
+}
+BENCHMARK_CAPTURE(RepaintAlternating, limit, "RepaintLimitAlternating", false)->Name("RepaintLimitAlternating")
+    ->Arg(1000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RepaintAlternating, band, "RepaintBandAlternating", true)->Name("RepaintBandAlternating")
+    ->Arg(1000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 // The same with a pen of 2 pixels, which the control has no setting for: the frame as the
 // renderer paints it for a plot of the same axes without the curve, and the curve over it as the

@@ -2,6 +2,7 @@
 // and the pixels of both lines on a table of signals.
 #include "velograph/view/curve_item.h"
 #include "velograph/view/decimate.h"
+#include "velograph/view/limit_item.h"
 #include "velograph/view/min_max_pyramid.h"
 #include "velograph/view/paint_scratch.h"
 #include "velograph/view/raster_target.h"
@@ -308,6 +309,75 @@ TEST(Decimation, FillWithGapsLooksTheSameAsEveryPoint)
     const int open = int(std::lround((3 * 20011 + 10000) * 600.0 / double(v.size() - 1)));
     for (int row = 0; row < 300; ++row)
         ASSERT_EQ(reduced.pixel(open, row), 0xFF000000u) << "row " << row;
+}
+
+// A shaded limit of points alternating between two values, reduced per pixel column from its
+// data's pyramid, against every point: the line's solid columns cover the zigzag, and the shade
+// above it is the same. They differ in one row across, at the zigzag's lower end, which the solid
+// columns cover by half where the line through every point leaves it. The offset moves the
+// reduced line as it moves every point, and a band between two such limits is filled alike.
+TEST(Decimation, AlternatingLimitLooksTheSameAsEveryPoint)
+{
+    const std::size_t n = 200000;
+    std::vector<double> x(n);
+    std::vector<double> y(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        x[i] = double(i);
+        y[i] = i % 2 ? 0.1 : 0.7;
+    }
+    velograph::model::Plot plot;
+    auto add = [&](const std::vector<double>& values) {
+        auto limit = plot.limits().add("L", velograph::model::SpanSamples(x), velograph::model::SpanSamples(values), 1, true, true);
+        limit->data().setFillOutside(true);
+        return limit;
+    };
+    auto draw = [&](const velograph::model::Limit& limit, const MinMaxPyramid* pyramid) {
+        QImage image(600, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        StrokeScratch scratch;
+        LimitItem(limit, QColor(255, 80, 0), false, nullptr, true, RasterTarget::of(painter), scratch, pyramid)
+            .draw(painter, ScaleMap(0, double(n - 1), 0, 600), ScaleMap(-1.2, 1.2, 300, 0), QRectF(0, 0, 600, 300));
+        return image;
+    };
+    const auto limit = add(y);
+    MinMaxPyramid pyramid;
+    pyramid.build(y);
+    const QImage every = draw(*limit, nullptr);
+    const QImage reduced = draw(*limit, &pyramid);
+    RecordProperty("differing", std::to_string(differingFraction(every, reduced, 16)));
+    EXPECT_LT(differingFraction(every, reduced, 16), 6e-3);
+
+    std::vector<double> raised = y;
+    for (double& v : raised)
+        v += 0.25;
+    limit->addOffset(0.25);
+    EXPECT_LT(differingFraction(draw(*limit, &pyramid), draw(*add(raised), nullptr), 16), 6e-3);
+
+    // The band between it and a lower limit, from both pyramids and from every point, under the
+    // limits' lines as a plot draws them: the lines' solid columns cover the zigzags there too.
+    std::vector<double> low = y;
+    for (double& v : low)
+        v -= 1.1;
+    const auto lower = plot.limits().add("B", velograph::model::SpanSamples(x), velograph::model::SpanSamples(low), 2, true, true);
+    MinMaxPyramid lowPyramid;
+    lowPyramid.build(low);
+    auto band = [&](const MinMaxPyramid* up, const MinMaxPyramid* down) {
+        QImage image(600, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        const ScaleMap mapX(0, double(n - 1), 0, 600);
+        const ScaleMap mapY(-1.2, 1.2, 300, 0);
+        const QRectF area(0, 0, 600, 300);
+        BandItem(*limit, *lower, QColor(0, 255, 0, 90), true, RasterTarget::of(painter), nullptr, up, down).draw(painter, mapX, mapY, area);
+        StrokeScratch scratch;
+        for (const auto& [l, p] : {std::pair{limit.get(), up}, std::pair{lower.get(), down}})
+            LimitItem(*l, QColor(255, 80, 0), false, nullptr, true, RasterTarget::of(painter), scratch, p).draw(painter, mapX, mapY, area);
+        return image;
+    };
+    const QImage bandEvery = band(nullptr, nullptr);
+    EXPECT_NE(bandEvery.pixel(300, 150), 0xFF000000u);
+    EXPECT_LT(differingFraction(band(&pyramid, &lowPyramid), bandEvery, 16), 12e-3);  // a row for each line
 }
 
 // The dense columns' bars are written straight into an image; drawn anywhere else (here into a

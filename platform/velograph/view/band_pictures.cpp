@@ -1,6 +1,8 @@
 #include "band_pictures.h"
 
+#include "line_ink.h"
 #include "raster_target.h"
+#include "shape_fill.h"
 
 #include <QPainter>
 
@@ -8,14 +10,13 @@
 
 namespace velograph::view {
 
-void fillBand(QPainter& painter, const QPolygonF& polygon, QRectF area, QColor fill, bool antialiased)
+void fillBand(QPainter& painter, const RasterTarget& target, const QPolygonF& polygon, QRectF area, QColor fill, bool antialiased)
 {
     painter.save();
     painter.setClipRect(area);
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawPolygon(polygon);
+    LineInk ink;
+    ShapeFill(painter, target, fill, antialiased, ink).fill(polygon);
     painter.restore();
 }
 
@@ -27,7 +28,7 @@ void BandPictures::draw(QPainter& painter, const RasterTarget& target, const voi
     e.used = true;
     if (!target.takesKeptPictures()) {
         e.policy.forget();
-        fillBand(painter, polygon, area, fill, antialiased);
+        fillBand(painter, target, polygon, area, fill, antialiased);
         return;
     }
     Key key;
@@ -42,7 +43,7 @@ void BandPictures::draw(QPainter& painter, const RasterTarget& target, const voi
 
     switch (e.policy.next(key)) {
     case KeepOnRepeat<Key>::Step::Draw:
-        fillBand(painter, polygon, area, fill, antialiased);
+        fillBand(painter, target, polygon, area, fill, antialiased);
         return;
     case KeepOnRepeat<Key>::Step::Make: {
         // The picture covers the area rounded out to whole device pixels, so that its pixels
@@ -52,7 +53,7 @@ void BandPictures::draw(QPainter& painter, const RasterTarget& target, const voi
         e.image = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
         if (e.image.isNull()) {
             e.policy.lost();
-            fillBand(painter, polygon, area, fill, antialiased);
+            fillBand(painter, target, polygon, area, fill, antialiased);
             return;
         }
         e.image.setDevicePixelRatio(ratio);
@@ -60,7 +61,7 @@ void BandPictures::draw(QPainter& painter, const RasterTarget& target, const voi
         e.origin = QPointF(device.left() / ratio, device.top() / ratio);
         QPainter p(&e.image);
         p.translate(-e.origin);
-        fillBand(p, polygon, area, fill, antialiased);
+        fillBand(p, RasterTarget::of(p, target.rendering), polygon, area, fill, antialiased);
         p.end();
         e.policy.kept(key);
         break;

@@ -23,7 +23,8 @@ namespace velograph::view {
 class RasterTarget;
 
 // Fills `polygon` (logical pixels) in `fill`, clipped to `area`: the band as drawn directly.
-void fillBand(QPainter& painter, const QPolygonF& polygon, QRectF area, QColor fill, bool antialiased);
+// `target` is the painter's.
+void fillBand(QPainter& painter, const RasterTarget& target, const QPolygonF& polygon, QRectF area, QColor fill, bool antialiased);
 
 class BandPictures {
 public:

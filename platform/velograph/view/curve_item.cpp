@@ -3,6 +3,7 @@
 #include "curve_shapes.h"
 #include "paint_scratch.h"
 #include "raster_target.h"
+#include "shape_fill.h"
 #include "stroke_polyline.h"
 
 #include <QPainter>
@@ -55,10 +56,8 @@ void CurveItem::fill(QPainter& painter, const ScaleMap& y, QRectF box) const
 {
     QColor fill = color_;
     fill.setAlpha(std::clamp(data_.fillOpacity(), 0, 255));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    fillPolygons(scratch_.line, y.toPixel(0.0), box, [&](const QPolygonF& polygon) { painter.drawPolygon(polygon); });
-    painter.setBrush(Qt::NoBrush);
+    const ShapeFill shapes(painter, target_, fill, antialiased_, scratch_.stroke.fillInk);
+    fillPolygons(scratch_.line, y.toPixel(0.0), box, [&](const QPolygonF& polygon) { shapes.fill(polygon); });
 }
 
 void CurveItem::strokeLine(QPainter& painter, double zero, QRectF area) const

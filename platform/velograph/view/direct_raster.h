@@ -42,6 +42,14 @@ public:
     // ratio is not the image's, or it does not lie whole inside the clip.
     bool copyRows(const QImage& picture, std::span<const int> sourceRows) const;
 
+    // Blends the closed polygon through `count` points (logical pixels) in `ink`'s colour as the
+    // raster engine's antialiased fill (odd-even) draws it, pixel for pixel: each pixel at the
+    // share of its area inside, with the corners on the engine's grid of 1/64 pixel and the
+    // edges cut where the engine cuts them. Built column by column, so that it costs the edges'
+    // pieces in each column and the pixels filled. A polygon with a corner that is not finite
+    // draws nothing.
+    void fillPolygon(const QPointF* points, std::size_t count, const LineInk& ink) const;
+
 private:
     void blendSegment(double x0, double y0, double x1, double y1, const LineInk& ink) const;
 

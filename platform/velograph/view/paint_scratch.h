@@ -23,6 +23,7 @@ struct StrokeScratch {
     std::vector<QPointF> strand;  // one strand of a wide line
     std::vector<float> scale;     // lengths on their way to inverse square roots
     LineInk ink;                  // the thin lines' colour at every coverage
+    LineInk fillInk;              // the fills' colour at every coverage
 };
 
 // What drawing a curve reuses.

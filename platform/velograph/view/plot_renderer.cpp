@@ -337,6 +337,7 @@ void PlotRenderer::drawData(QPainter& painter, const RasterTarget& target, const
     // Limit names are placed together, after every line and fill, so that none covers another.
     LimitNames names(fontFor(plot.texts().item(model::TextRole::XSuffix)),
         colourOf(plot, ColourRole::PlotArea, palette));
+    limitLines_.clear();
     for (const DataLayer& layer : dataLayers(plot)) {
         switch (layer.kind) {
         case DataLayer::Kind::Curve: {
@@ -350,17 +351,20 @@ void PlotRenderer::drawData(QPainter& painter, const RasterTarget& target, const
             // A limit without a colour of its own takes its curve's.
             const model::ColorSetting& c = layer.limit->data().color();
             const std::uint32_t value = c.isSet() || !layer.curve ? c.value() : layer.curve->data().color().value();
-            LimitItem(*layer.limit, resolveColor(value, palette), !c.isSet(), &names, antialiased_, target, scratch_.stroke)
+            LimitItem(*layer.limit, resolveColor(value, palette), !c.isSet(), &names, antialiased_, target, scratch_.stroke,
+                pyramidFor(layer.limit->dataHandle()), &limitLines_)
                 .draw(painter, x, y, area);
             break;
         }
         case DataLayer::Kind::Band:
-            BandItem(*layer.limit, *layer.lower, bandFill, antialiased_, target, bandCaching_ ? &bandPictures_ : nullptr)
+            BandItem(*layer.limit, *layer.lower, bandFill, antialiased_, target, bandCaching_ ? &bandPictures_ : nullptr,
+                pyramidFor(layer.limit->dataHandle()), pyramidFor(layer.lower->dataHandle()), &limitLines_)
                 .draw(painter, x, y, area);
             break;
         }
     }
     bandPictures_.endPaint();
+    limitLines_.clear();
     names.draw(painter, x, y, area);
 }
 

@@ -7,6 +7,7 @@
 #include "band_pictures.h"
 #include "drawable.h"
 #include "frame_cache.h"
+#include "limit_item.h"
 #include "measure_item.h"
 #include "min_max_pyramid.h"
 #include "paint_scratch.h"
@@ -94,6 +95,7 @@ private:
     const model::Plot* keptFor_ = nullptr;
     std::uint64_t keptRevision_ = 0;
     BandPictures bandPictures_;
+    LimitLines limitLines_;  // the limits' lines of the paint, for their own lines and the bands
     bool bandCaching_ = true;
     bool frameCaching_ = true;
 };
