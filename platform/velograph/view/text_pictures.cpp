@@ -14,6 +14,10 @@ namespace {
 // Places kept for one text: a label seen at two fractions, or in two colours. With the bound on
 // the texts kept (ShapedTexts) this bounds the pictures' memory.
 constexpr std::size_t MostPictures = 2;
+// Uses that pay for making a picture (three drawings and their scans); a picture replaced with
+// fewer doubles the repeats the text needs before the next one, up to the most.
+constexpr int UsesThatPay = 8;
+constexpr int MostRepeatsNeeded = 64;
 // Places beyond this, device pixels, are drawn by the engine: their 1/64 steps would overflow.
 constexpr double FarthestPlace = 1 << 20;
 
@@ -66,10 +70,10 @@ bool TextPictures::drawKept(QPainter& painter, const DirectRaster& direct, QPoin
     auto kept = std::find_if(pictures_.begin(), pictures_.end(), [&](const Picture& p) { return p.key == key; });
     if (kept == pictures_.end()) {
         // A place seen once is drawn by the engine: a zoom moves every label at every paint.
-        if (lastMiss_ != key) {
-            lastMiss_ = key;
+        repeats_ = lastMiss_ == key ? repeats_ + 1 : 0;
+        lastMiss_ = key;
+        if (repeats_ < repeatsNeeded_)
             return false;
-        }
         Picture made = make(painter, key, shaped);
         if (made.key.format == QImage::Format_Invalid)
             return false;
@@ -78,10 +82,13 @@ bool TextPictures::drawKept(QPainter& painter, const DirectRaster& direct, QPoin
             kept = pictures_.end() - 1;
         } else {
             kept = pictures_.begin() + std::ptrdiff_t(next_);
+            if (kept->uses < UsesThatPay)
+                repeatsNeeded_ = std::min(2 * repeatsNeeded_, MostRepeatsNeeded);
             *kept = std::move(made);
             next_ = (next_ + 1) % MostPictures;
         }
     }
+    ++kept->uses;
     if (kept->ink.isNull())
         return true;  // no glyph touches a pixel
     const QRect touched(pixel + kept->offset, kept->ink.size());

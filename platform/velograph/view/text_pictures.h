@@ -29,7 +29,9 @@ class TextPictures {
 public:
     // Draws `shaped` as painter.drawStaticText(topLeft, shaped) does: from a kept picture where
     // `direct` (the painter's device, or null) allows it, else through the painter. A picture is
-    // made the second time in a row that the text comes with the same place, colours and hints.
+    // made when the text comes with the same place, colours and hints a few times in a row: the
+    // second time at first, later ones while its pictures are replaced before they earn their
+    // making (a label that drifts slowly through the fractions of a pixel).
     void draw(QPainter& painter, const DirectRaster* direct, QPointF topLeft, const QStaticText& shaped);
 
 private:
@@ -50,6 +52,7 @@ private:
         Key key;
         QImage ink;     // the pixels its glyphs can touch, on the background
         QPoint offset;  // where they lie from the device pixel of the text's place
+        int uses = 0;
     };
 
     bool drawKept(QPainter& painter, const DirectRaster& direct, QPointF topLeft, const QStaticText& shaped);
@@ -58,6 +61,8 @@ private:
     std::vector<Picture> pictures_;
     std::size_t next_ = 0;  // the picture replaced when all places are taken
     std::optional<Key> lastMiss_;
+    int repeats_ = 0;        // times in a row the last miss came again
+    int repeatsNeeded_ = 1;  // before a picture is made
 };
 
 } // namespace velograph::view
