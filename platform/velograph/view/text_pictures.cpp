@@ -103,11 +103,11 @@ TextPictures::Picture TextPictures::make(QPainter& painter, const Key& key, cons
     const int margin = int(std::ceil(metrics.height())) + 2;
     const QSize size(int(std::ceil(shaped.size().width())) + 2 * margin, int(std::ceil(shaped.size().height())) + 2 * margin);
     const QPointF at(margin + key.x64 / 64.0, margin + key.y64 / 64.0);
-    auto drawnOn = [&](QRgb background) {
+    auto drawnOn = [&](QRgb fill) {
         QImage image(size, key.format);
         image.setDotsPerMeterX(int(std::lround(key.dpiX / 0.0254)));
         image.setDotsPerMeterY(int(std::lround(key.dpiY / 0.0254)));
-        image.fill(background);
+        image.fill(fill);
         QImage plain = image.copy();
         QPainter p(&image);
         p.setRenderHints(painter.renderHints());
