@@ -36,11 +36,36 @@ inline void showOffscreen(QWidget& widget)
     QApplication::processEvents();
 }
 
-// Delivers what the last step posted (a queued replot, a layout) and paints the widget now.
+// Counts the paint events that reach a widget.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
+    ~PaintCount() override { widget_.removeEventFilter(this); }
+    PaintCount(const PaintCount&) = delete;
+    PaintCount& operator=(const PaintCount&) = delete;
+
+    int paints() const { return paints_; }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &widget_ && event->type() == QEvent::Paint)
+            ++paints_;
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+    int paints_ = 0;
+};
+
+// Delivers what the last step posted (a queued replot, a layout, a pending update) and paints the
+// widget now if that did not: a frame is painted once, as an event loop paints it, whichever way
+// the plot asks for its paint.
 inline void finishFrame(QWidget& widget)
 {
+    const PaintCount count(widget);
     QCoreApplication::sendPostedEvents();
-    widget.repaint();
+    if (count.paints() == 0)
+        widget.repaint();
 }
 
 // One pan drag: the left button pressed at the centre, then moves to and fro by `step` pixels,

@@ -98,6 +98,33 @@ TEST(FrameCache, EveryChangeOfTheFrameShows)
     test::expectEachChangeShowsAsFresh(f, changes);
 }
 
+// A backing store's format decides how the kept frame reaches it: RGB32 (Qt's offscreen platform
+// and others) and premultiplied ARGB32 (X11) take it row by row. The picture is the same on both,
+// from the first paint to a live tick's paint from the kept frame.
+TEST(FrameCache, EverySurfaceShowsTheSamePicture)
+{
+    FramedPlot f;
+    view::PlotRenderer fresh;
+    fresh.setFrameCaching(false);
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        f.curve->data().setData(0, 1, model::SpanSamples(FramedPlot::values(0)));
+        view::PlotRenderer keeping;
+        QImage surface(f.size, format);
+        surface.fill(Qt::magenta);
+        auto paintOnSurface = [&] {
+            QPainter p(&surface);
+            keeping.paint(p, f.plot, QSizeF(f.size), f.palette, view::Measurement{});
+        };
+        for (const char* paint : {"first paint", "frame kept", "frame from the kept picture"}) {
+            paintOnSurface();
+            EXPECT_EQ(difference(surface, f.paint(fresh)), "") << "format " << format << ", " << paint;
+        }
+        f.curve->data().setData(0, 1, model::SpanSamples(FramedPlot::values(1)));
+        paintOnSurface();
+        EXPECT_EQ(difference(surface, f.paint(fresh)), "") << "format " << format << ", new data";
+    }
+}
+
 } // namespace
 
 namespace {

@@ -54,4 +54,29 @@ bool DirectRaster::copyRows(const QImage& picture, std::span<const int> sourceRo
     return true;
 }
 
+std::optional<QRgb> DirectRaster::plainValue(QRect rect) const
+{
+    if (rect.isEmpty() || !clip_.contains(rect))
+        return std::nullopt;
+    const QRgb value = bits_[qsizetype(rect.top()) * stride_ + rect.left()];
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const QRgb* row = bits_ + qsizetype(y) * stride_;
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (row[x] != value)
+                return std::nullopt;
+    }
+    return value;
+}
+
+bool DirectRaster::copyAt(const QImage& picture, QPoint at) const
+{
+    const QRect target(at, picture.size());
+    if (picture.format() != format_ || !clip_.contains(target))
+        return false;
+    const std::size_t bytes = std::size_t(picture.width()) * sizeof(QRgb);
+    for (int r = 0; r < picture.height(); ++r)
+        std::memcpy(bits_ + qsizetype(at.y() + r) * stride_ + at.x(), picture.constScanLine(r), bytes);
+    return true;
+}
+
 } // namespace velograph::view

@@ -10,6 +10,7 @@
 #include <QRgb>
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
 namespace velograph::view {
@@ -49,6 +50,17 @@ public:
     // pieces in each column and the pixels filled. A polygon with a corner that is not finite
     // draws nothing.
     void fillPolygon(const QPointF* points, std::size_t count, const LineInk& ink) const;
+    // Device pixels are logical pixels × scale() + shift().
+    double scale() const { return scale_; }
+    QPointF shift() const { return QPointF(dx_, dy_); }
+    // The image's format.
+    QImage::Format format() const { return format_; }
+    // The one value of every pixel of `rect` (device pixels), or none when it has more than one
+    // or does not lie whole inside the clip.
+    std::optional<QRgb> plainValue(QRect rect) const;
+    // Writes the pixels of `picture` (of the image's format) with its top left corner on device
+    // pixel `at`. Writes nothing and returns false unless it lies whole inside the clip.
+    bool copyAt(const QImage& picture, QPoint at) const;
 
 private:
     void blendSegment(double x0, double y0, double x1, double y1, const LineInk& ink) const;

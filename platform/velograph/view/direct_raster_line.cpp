@@ -50,18 +50,22 @@ template <bool Steep>
 void blendSteps(QRgb* bits, qsizetype stride, int major, int count, std::int64_t minor, std::int64_t slope,
     int minorFirst, int minorEnd, const Ink& ink)
 {
-    for (int s = major; s < major + count; ++s, minor += slope) {
+    const qsizetype along = Steep ? stride : 1;   // from one step to the next
+    const qsizetype across = Steep ? 1 : stride;  // from one pixel across the line to the next
+    // Steps whose pair of pixels lies whole inside the clip (most of them) take one comparison.
+    const unsigned pairs = Steep && minorEnd - 1 > minorFirst ? unsigned(minorEnd - 1 - minorFirst) : 0u;
+    QRgb* step = bits + qsizetype(major) * along;
+    for (int s = 0; s < count; ++s, minor += slope, step += along) {
         const int m = int(minor >> FractionBits);
         const unsigned share = unsigned(minor >> (FractionBits - 8)) & 0xffu;
-        auto at = [&](int across) { return Steep ? bits + qsizetype(s) * stride + across : bits + qsizetype(across) * stride + s; };
-        if (Steep && m >= minorFirst && m + 1 < minorEnd) {
-            blendPair(at(m), ink, share);
+        if (Steep && unsigned(m - minorFirst) < pairs) {
+            blendPair(step + m, ink, share);
             continue;
         }
         if (m >= minorFirst && m < minorEnd)
-            blendPixel(at(m), ink, 255u - share);
+            blendPixel(step + qsizetype(m) * across, ink, 255u - share);
         if (share != 0 && m + 1 >= minorFirst && m + 1 < minorEnd)
-            blendPixel(at(m + 1), ink, share);
+            blendPixel(step + qsizetype(m + 1) * across, ink, share);
     }
 }
 } // namespace

@@ -1,12 +1,38 @@
 #include "frame_cache.h"
 
-#include <QHashFunctions>
-
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 
 namespace velograph::view {
+
+namespace {
+// A row's bytes hashed four words at a time in four independent lanes: equal rows hash alike,
+// which is all the search needs (a comparison confirms every match), at a fraction of the cost of
+// Qt's general hash over the few hundred distinct rows of a frame.
+std::size_t rowHash(const uchar* row, std::size_t bytes)
+{
+    constexpr std::uint64_t Mix = 0x9E3779B97F4A7C15ull;
+    std::array<std::uint64_t, 4> lanes{bytes, Mix, ~Mix, bytes * Mix};
+    std::size_t at = 0;
+    for (; at + 32 <= bytes; at += 32) {
+        std::array<std::uint64_t, 4> words;
+        std::memcpy(words.data(), row + at, 32);
+        for (std::size_t k = 0; k < 4; ++k)
+            lanes[k] = (lanes[k] ^ words[k]) * Mix;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, row + at, std::min<std::size_t>(bytes - at, sizeof tail));
+    std::uint64_t h = (lanes[0] ^ tail) * Mix;
+    for (std::size_t k = 1; k < 4; ++k)
+        h = (h ^ (lanes[k] >> 29) ^ lanes[k]) * Mix;
+    for (at += sizeof tail; at < bytes; ++at)
+        h = (h ^ row[at]) * Mix;
+    return std::size_t(h ^ (h >> 32));
+}
+} // namespace
 
 std::vector<int> firstEqualRows(const QImage& image)
 {
@@ -21,7 +47,7 @@ std::vector<int> firstEqualRows(const QImage& image)
             first[std::size_t(r)] = first[std::size_t(r - 1)];
             continue;
         }
-        const std::size_t hash = qHashBits(row, bytes);
+        const std::size_t hash = rowHash(row, bytes);
         first[std::size_t(r)] = r;
         const auto [from, to] = rowsByHash.equal_range(hash);
         for (auto it = from; it != to; ++it)

@@ -174,9 +174,15 @@ PlotLayout layOutPlot(const model::Plot& plot, QSizeF size, KeptAxisLabels* kept
     model::PlotArea area;
     for (int round = 0; round < MaxRounds; ++round) {
         const model::PlotArea first = areaFor(plot, size, frameFor(plot, estimate, rangesOf, labels));
-        area = areaFor(plot, size, frameFor(plot, first, rangesOf, labels));
-        if (sameRanges(plot, area, rangesOf))
+        Frame frame = frameFor(plot, first, rangesOf, labels);
+        area = areaFor(plot, size, frame);
+        if (sameRanges(plot, area, rangesOf)) {
+            // The labels just found are those of the area found, with the ranges it shows: the
+            // usual case, where the second guess is the answer.
+            if (area == first)
+                return placed(plot, size, area, std::move(frame));
             break;
+        }
         rangesOf = area;
     }
     return placed(plot, size, area, frameFor(plot, area, area, labels));

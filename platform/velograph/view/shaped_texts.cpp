@@ -1,5 +1,7 @@
 #include "shaped_texts.h"
 
+#include "raster_target.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -60,7 +62,7 @@ double ShapedTexts::width(const QFont& font, const QString& text)
     return e.width;
 }
 
-void ShapedTexts::drawIn(QPainter& painter, Fonted& fonted, QPointF baseline, const QString& text)
+void ShapedTexts::drawIn(QPainter& painter, const DirectRaster* direct, Fonted& fonted, QPointF baseline, const QString& text)
 {
     if (text.isEmpty())
         return;
@@ -75,7 +77,7 @@ void ShapedTexts::drawIn(QPainter& painter, Fonted& fonted, QPointF baseline, co
         shaped.setPerformanceHint(QStaticText::AggressiveCaching);
         e.shaped = std::move(shaped);
     }
-    painter.drawStaticText(QPointF(baseline.x(), baseline.y() - fonted.measures.ascent), *e.shaped);
+    e.pictures.draw(painter, direct, QPointF(baseline.x(), baseline.y() - fonted.measures.ascent), *e.shaped);
 }
 
 void ShapedTexts::draw(QPainter& painter, QPointF baseline, const QFont& font, const QString& text)
@@ -92,8 +94,9 @@ void ShapedTexts::draw(QPainter& painter, const QFont& font, const std::vector<P
     const QFont before = painter.font();
     painter.setFont(font);
     Fonted& fonted = forFont(font);
+    const std::optional<DirectRaster> direct = RasterTarget::of(painter).direct(painter);
     for (const PlacedText& t : texts)
-        drawIn(painter, fonted, t.baseline, *t.text);
+        drawIn(painter, direct ? &*direct : nullptr, fonted, t.baseline, *t.text);
     painter.setFont(before);
 }
 

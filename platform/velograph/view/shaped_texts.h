@@ -3,6 +3,8 @@
 // fonts' metrics. The frame's labels and titles repeat from paint to paint (a pan or a zoom brings
 // back the same tick labels), and shaping them anew each time cost more than drawing the data.
 
+#include "text_pictures.h"
+
 #include <QFont>
 #include <QHash>
 #include <QPointF>
@@ -49,6 +51,7 @@ private:
     struct Entry {
         double width = -1.0;
         std::optional<QStaticText> shaped;
+        TextPictures pictures;
     };
     struct Fonted {
         QFont font;
@@ -58,7 +61,7 @@ private:
     Fonted& forFont(const QFont& font);
     Entry& entry(Fonted& fonted, const QString& text);
     // Draws a text of `fonted`'s font, which the painter has.
-    void drawIn(QPainter& painter, Fonted& fonted, QPointF baseline, const QString& text);
+    void drawIn(QPainter& painter, const DirectRaster* direct, Fonted& fonted, QPointF baseline, const QString& text);
 
     std::vector<Fonted> fonts_;
     std::size_t last_ = 0;  // the font asked for last: texts come in runs of one font
