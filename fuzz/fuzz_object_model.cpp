@@ -340,8 +340,9 @@ void userAction(Input& in, view::PlotWidget& widget)
     }
     default:
         // The context menu's commands, as the user picks them; the copied text is asked for too.
+        // Those that open a dialog ("Save as…", "Print…") wait for a person and are left out.
         for (QAction* a : widget.contextMenu()->actions())
-            if (!a->isSeparator() && (in.byte() & 7) == 0)
+            if (!a->isSeparator() && !a->text().endsWith(QChar(0x2026)) && (in.byte() & 7) == 0)
                 a->trigger();
         (void)QApplication::clipboard()->text();
         break;
