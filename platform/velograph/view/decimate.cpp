@@ -282,16 +282,19 @@ struct Columns {
     }
 };
 
-// The values read at the column ends lie in memory the caches seldom hold: those of the column
-// after next, for a column [i, j), are asked for now, and arrive while these columns are worked
-// out.
-void prefetchAhead(const CurvePoints& samples, std::size_t i, std::size_t j)
+// The values read at the column ends, and the pyramid's nodes beside them, lie in memory the
+// caches seldom hold: those of the column after next, for a column [i, j), are asked for now, and
+// arrive while these columns are worked out. Its end and its middle, where an antialiased column
+// is split, are those the column ahead of them left unasked.
+void prefetchAhead(const CurvePoints& samples, const MinMaxPyramid& pyramid, std::size_t i, std::size_t j)
 {
     const std::size_t n = samples.y.size();
     if (const std::size_t width = j - i; width > 4 * MinMaxPyramid::BlockSize && j + 2 * width + MinMaxPyramid::BlockSize <= n) {
         const double* ahead = samples.y.data() + (j + 2 * width) / MinMaxPyramid::BlockSize * MinMaxPyramid::BlockSize;
         for (std::size_t k = 0; k < MinMaxPyramid::BlockSize; k += 8)
             __builtin_prefetch(ahead + k);
+        pyramid.prefetchEnd(j + width + width / 2);
+        pyramid.prefetchEnd(j + 2 * width);
     }
 }
 
@@ -322,7 +325,7 @@ void curveLine(const CurvePoints& samples, const MinMaxPyramid* pyramid, const S
     for (std::size_t i = v.first; i <= v.last;) {
         const double c = line.column(i);
         const std::size_t j = v.b != 0.0 ? line.columnEnd(i, v.last + 1, c) : v.last + 1;
-        prefetchAhead(samples, i, j);
+        prefetchAhead(samples, *pyramid, i, j);
         columns.add(i, j, c);
         i = j;
     }

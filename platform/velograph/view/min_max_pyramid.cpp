@@ -86,6 +86,28 @@ void MinMaxPyramid::update(std::span<const double> values, std::span<const kerne
     }
 }
 
+void MinMaxPyramid::prefetchEnd(std::size_t index) const
+{
+    // Levels of fewer nodes than this stay in the nearest cache across a sweep.
+    constexpr std::size_t CachedNodes = 2048;
+    constexpr std::size_t Line = 64;
+    // An end at block b takes, at each level, the node before it or the one from it on (the
+    // boundary rounds either way): the bytes of nodes b - 1 to b + 1.
+    std::size_t block = (origin_ + index) / BlockSize;
+    for (const std::vector<Node>& nodes : levels_) {
+        if (nodes.size() < CachedNodes)
+            break;
+        const std::size_t from = std::min(block, nodes.size() - 1) - (block > 0 ? 1 : 0);
+        const std::size_t to = std::min(block + 2, nodes.size());
+        const char* begin = reinterpret_cast<const char*>(nodes.data() + from);
+        const char* end = reinterpret_cast<const char*>(nodes.data() + to);
+        for (const char* at = begin; at < end; at += Line)
+            __builtin_prefetch(at);
+        __builtin_prefetch(end - 1);
+        block >>= 1;
+    }
+}
+
 std::size_t MinMaxPyramid::firstInNode(std::span<const double> values, std::size_t level, std::size_t k,
     double target, bool isMin) const
 {

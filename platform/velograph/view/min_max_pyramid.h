@@ -53,6 +53,12 @@ public:
     // `withIndices` argMin and argMax are left 0, which saves two descents.
     Extent query(std::span<const double> values, std::size_t first, std::size_t last, bool withIndices = true) const;
 
+    // Asks the memory for the nodes that a query with an end at values[index] reads in the levels
+    // too large for the nearest cache. A sweep of columns across a long curve reads them far
+    // apart, each a miss that stalls the query; asked for a few columns ahead, they are there
+    // when it comes.
+    void prefetchEnd(std::size_t index) const;
+
     std::size_t size() const { return size_; }
     // Where values[0] is in the blocks' store: the end of the values there is origin() + size().
     std::size_t origin() const { return origin_; }

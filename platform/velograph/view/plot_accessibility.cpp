@@ -74,8 +74,10 @@ QString curveSentence(const model::Plot& plot, const model::Curve& curve, Extent
 {
     const model::CurveData& d = curve.data();
     QString s = QStringLiteral("Curve \u201c%1\u201d, %2 points").arg(text(curve.name())).arg(d.pointCount());
-    if (const model::Extent y = d.yExtent(); extents == Extents::Told && !y.empty())
-        s += QStringLiteral(", from %1 to %2").arg(number(y.min), number(y.max));
+    // The extent reads every point: the gist, told again after each change, does without it.
+    if (extents == Extents::Told)
+        if (const model::Extent y = d.yExtent(); !y.empty())
+            s += QStringLiteral(", from %1 to %2").arg(number(y.min), number(y.max));
     if (judged(plot, curve))
         s += plot.withinLimits(curve) ? QStringLiteral(", within its limits") : QStringLiteral(", outside its limits");
     if (!curve.visible())
