@@ -216,5 +216,38 @@ TEST(BlockExtents, FollowEveryNewArray)
     }
 }
 
+// The first x of each block, which a view searches explicit x through, are those of the points
+// as they are: after new explicit points, after points appended (as the values come in), and none
+// once x is even again.
+TEST(BlockStarts, FollowEveryNewArrayOfX)
+{
+    const auto startsOf = [](const std::vector<double>& xs) {
+        std::vector<double> out;
+        for (std::size_t k = 0; k < xs.size(); k += kernels::BlockSize)
+            out.push_back(xs[k]);
+        return out;
+    };
+    const auto same = [](std::span<const double> a, const std::vector<double>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    };
+    for (std::size_t n : {std::size_t(0), std::size_t(1), std::size_t(64), std::size_t(65), std::size_t(64 * 5 + 3)}) {
+        std::vector<double> xs(n);
+        for (std::size_t i = 0; i < n; ++i)
+            xs[i] = double(i) * 0.5 - 3.0;
+        CurveData data = test::curve(0, 1, {});
+        data.setPoints(SpanSamples(xs), SpanSamples(xs));
+        EXPECT_TRUE(same(data.xBlockStarts(), startsOf(xs))) << "new points " << n;
+        data.setData(0, 1, SpanSamples(xs));
+        EXPECT_TRUE(data.xBlockStarts().empty()) << "even x " << n;
+        for (std::size_t head : {std::size_t(0), n / 2, n}) {
+            BlockStarts grown;
+            grown.assign(std::span(xs).first(head));
+            grown.extend(std::span(xs).first(std::min(n, head + 1)));
+            grown.extend(xs);
+            EXPECT_TRUE(same(grown.starts(), startsOf(xs))) << n << " points appended to " << head;
+        }
+    }
+}
+
 } // namespace
 } // namespace velograph::model

@@ -404,3 +404,66 @@ TEST(Decimation, ExplicitXReducesAsEvenXDoes)
     curveLine(s, &pyramid, x, ScaleMap(-1.2, 1.2, 300, 0), 0, 600, 1.0, true, line);
     EXPECT_LT(line.points.size(), 600u * 4);
 }
+
+// The blocks' first x lead each column's search to the same points as a search of all of x, so
+// the line is the very same, on x that tries the index: runs of equal x across block edges, jumps
+// with no points between, view edges inside a block, x beyond the last block, a single block;
+// falling and rising pixels, aliased and antialiased, at two pixel ratios.
+TEST(Decimation, ExplicitXSearchedThroughItsBlocksStartsDrawsTheSameLine)
+{
+    constexpr std::size_t block = MinMaxPyramid::BlockSize;
+    struct Case {
+        const char* name;
+        std::vector<double> xs;
+        double from;  // the view, in x
+        double to;
+        double width;  // pixels
+    };
+    std::vector<double> runs;
+    for (std::size_t i = 0; i < 100 * block + 37; ++i) {  // the last block short
+        // Equal x from 40 before to 40 after every seventh block edge.
+        const std::size_t edge = (i + 7 * block / 2) / (7 * block) * (7 * block);
+        runs.push_back(i + 40 > edge && i < edge + 40 ? double(edge) - 40.0 : double(i));
+    }
+    std::vector<double> jumps;
+    for (std::size_t i = 0; i < 100 * block; ++i)
+        jumps.push_back(double(i) + 5000.0 * double(i / 1500) + (i > 3001 ? 20000.0 : 0.0));
+    std::vector<double> single;
+    for (std::size_t i = 0; i < block / 2; ++i)
+        single.push_back(double(i / 3));
+    const std::vector<Case> cases{
+        {"EqualRunsAcrossBlockEdges", runs, 0, runs.back(), 300},
+        {"ViewEdgesInsideBlocks", runs, 1000.3, 5000.6, 211},
+        {"BeyondTheLastBlock", runs, 3000.5, runs.back() + 900.0, 300},
+        {"Jumps", jumps, jumps.front(), jumps.back(), 300},
+        {"SingleBlock", single, 0, single.back(), 2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(std::is_sorted(c.xs.begin(), c.xs.end())) << c.name;
+        std::vector<double> v(c.xs.size());
+        for (std::size_t i = 0; i < v.size(); ++i)
+            v[i] = std::sin(double(i) * 0.37) + (i % 97 == 0 ? NaN : 0.0);
+        std::vector<double> starts;
+        for (std::size_t k = 0; k < c.xs.size(); k += block)
+            starts.push_back(c.xs[k]);
+        MinMaxPyramid pyramid;
+        pyramid.build(v);
+        for (const bool falling : {false, true})
+            for (const bool aa : {false, true})
+                for (const double ratio : {1.0, 1.5}) {
+                    const ScaleMap x(c.from, c.to, falling ? c.width : 0, falling ? 0 : c.width);
+                    const ScaleMap y(-1.2, 1.2, 100, 0);
+                    Polyline indexed;
+                    Polyline whole;
+                    curveLine(CurvePoints{0.0, 1.0, v, c.xs, starts}, &pyramid, x, y, 0, c.width, ratio, aa, indexed);
+                    curveLine(CurvePoints{0.0, 1.0, v, c.xs}, &pyramid, x, y, 0, c.width, ratio, aa, whole);
+                    const std::string what = std::string(c.name) + (falling ? " falling" : " rising") + (aa ? " antialiased" : " aliased")
+                        + " at " + std::to_string(ratio);
+                    EXPECT_GT(whole.points.size(), 4u) << what;
+                    EXPECT_EQ(indexed.points, whole.points) << what;
+                    EXPECT_EQ(indexed.starts, whole.starts) << what;
+                    EXPECT_EQ(indexed.bars, whole.bars) << what;
+                    EXPECT_EQ(indexed.fillJoins, whole.fillJoins) << what;
+                }
+    }
+}

@@ -100,6 +100,7 @@ void CurveData::setData(double x0, double dx, const Samples& y)
     x0_ = x0;
     dx_ = dx;
     xs_.clear();
+    xStarts_.clear();
     changed();
 }
 
@@ -116,6 +117,7 @@ void CurveData::setData(double x0, double dx, std::vector<double>&& y)
     x0_ = x0;
     dx_ = dx;
     xs_.clear();
+    xStarts_.clear();
     changed();
 }
 
@@ -145,6 +147,12 @@ void CurveData::setPoints(const Samples& x, const Samples& y)
     xs_ = std::move(xs);
     y_ = std::move(ys);
     extents_.clear();
+    // Without them (short of memory) a view searches x whole.
+    try {
+        xStarts_.assign(xs_);
+    } catch (const std::bad_alloc&) {
+        xStarts_.clear();
+    }
     x0_ = xs_.empty() ? 0 : xs_.front();
     dx_ = 1;
     changed();

@@ -6,6 +6,7 @@
 #include "velograph/export.h"
 
 #include "block_extents.h"
+#include "block_starts.h"
 #include "color_setting.h"
 #include "change_bus.h"
 #include "range.h"
@@ -58,6 +59,9 @@ public:
     // Min, max and gaps of each block of kernels::BlockSize values of y, taken as the values
     // came in; empty when not known.
     std::span<const kernels::BlockExtent> blockExtents() const { return extents_.blocks(); }
+    // The first explicit x of each block of kernels::BlockSize points, kept as the values came
+    // in, which a view searches x that never falls through; empty for uniform x or when not known.
+    std::span<const double> xBlockStarts() const { return xStarts_.starts(); }
     // Changes whenever the points change, so that a view can cache what it derives from them.
     std::uint64_t revision() const { return revision_; }
     // The extents of the finite x and y values.
@@ -110,6 +114,7 @@ private:
     std::vector<double> xs_;
     std::vector<double> y_;
     BlockExtents extents_;
+    BlockStarts xStarts_;
     double x0_ = 0;
     double dx_ = 1;
     std::uint64_t revision_ = 0;

@@ -1,5 +1,7 @@
 #include "decimate.h"
 
+#include "velograph/kernels/block_search.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,8 +19,9 @@ struct Line {
     double ratio;   // device pixels per logical pixel
     Polyline& out;
 
-    // Device pixel of point i.
-    double px(std::size_t i) const { return s.xs.empty() ? a + b * double(i) : x.toPixel(s.xs[i]) * ratio; }
+    // Device pixel of point i, and of explicit x `v`.
+    double px(std::size_t i) const { return s.xs.empty() ? a + b * double(i) : pixelOf(s.xs[i]); }
+    double pixelOf(double v) const { return x.toPixel(v) * ratio; }
     double column(std::size_t i) const { return std::floor(px(i)); }
 
     void addPoint(std::size_t i, double v)
@@ -26,42 +29,27 @@ struct Line {
         out.add(QPointF(px(i) / ratio, y.toPixel(v)));
     }
 
-    // The first of points [i, j) that `reached` holds for, which holds for every point after
-    // it as well (x runs one way); j when none.
+    // The first of points [i, j) whose device pixel `reached` holds for, which holds for every
+    // point after it as well (x runs one way); j when none. It starts to hold at pixel `edge`, and
+    // the step says near which point that is: the search begins there, and costs a step or two
+    // where the points are evenly spaced. Explicit x is searched through its blocks' first values.
     template <class Reached>
-    std::size_t firstWhere(std::size_t i, std::size_t j, Reached reached) const
+    std::size_t firstWhere(std::size_t i, std::size_t j, double edge, Reached reached) const
     {
-        while (i < j) {
-            const std::size_t h = i + (j - i) / 2;
-            if (reached(h))
-                j = h;
-            else
-                i = h + 1;
-        }
-        return j;
-    }
-
-    // The same, from a guess: even x says within a point or two where the answer lies, and a
-    // few steps from there cost less than a search.
-    template <class Reached>
-    std::size_t firstWhereNear(std::size_t i, std::size_t j, double guess, Reached reached) const
-    {
-        if (!s.xs.empty() || !(guess >= double(i)) || !(guess <= double(j)))
-            return firstWhere(i, j, reached);
-        std::size_t k = std::size_t(guess);
-        while (k > i && reached(k - 1))
-            --k;
-        while (k < j && !reached(k))
-            ++k;
-        return k;
+        if (i >= j)
+            return j;
+        const double d = (edge - px(i)) / b;
+        const double guess = double(i) + (b > 0 ? std::ceil(d) : std::floor(d) + 1.0);
+        const std::size_t g = guess >= double(i) ? (guess <= double(j) ? std::size_t(guess) : j) : i;
+        if (!s.xs.empty())
+            return kernels::firstReached(s.xs, s.xStarts, i, j, g, [&](double v) { return reached(pixelOf(v)); });
+        return kernels::firstIndexFrom(i, j, g, [&](std::size_t k) { return reached(px(k)); });
     }
 
     // The first point after i that lies in another column than c; at most end.
     std::size_t columnEnd(std::size_t i, std::size_t end, double c) const
     {
-        // Even x leaves column c where a + b·k passes its far edge.
-        const double guess = b > 0 ? std::ceil((c + 1.0 - a) / b) : std::floor((c - a) / b) + 1.0;
-        return firstWhereNear(i + 1, end, guess, [&](std::size_t k) { return column(k) != c; });
+        return firstWhere(i + 1, end, b > 0 ? c + 1.0 : c, [&](double p) { return std::floor(p) != c; });
     }
 
     // The first of points [i, j) of column c, in index order, whose x rounds past the column's
@@ -71,8 +59,7 @@ struct Line {
         if (b == 0.0)
             return i;
         const double mid = c + 0.5;
-        const double guess = b > 0 ? std::ceil((mid - a) / b) : std::floor((mid - a) / b) + 1.0;
-        const std::size_t h = firstWhereNear(i, j, guess, [&](std::size_t k) { return b > 0 ? px(k) >= mid : px(k) < mid; });
+        const std::size_t h = firstWhere(i, j, mid, [&](double p) { return b > 0 ? p >= mid : p < mid; });
         return h < j ? h : i;
     }
 
@@ -249,14 +236,26 @@ struct Columns {
 
 // The values read at the column ends lie in memory the caches seldom hold: those of the column
 // after next, for a column [i, j), are asked for now, and arrive while these columns are worked
-// out.
+// out. With explicit x, so are the x that column's two searches end in (its end and its middle),
+// and the blocks' first x they begin with.
 void prefetchAhead(const CurvePoints& samples, std::size_t i, std::size_t j)
 {
+    constexpr std::size_t block = MinMaxPyramid::BlockSize;
     const std::size_t n = samples.y.size();
-    if (const std::size_t width = j - i; width > 4 * MinMaxPyramid::BlockSize && j + 2 * width + MinMaxPyramid::BlockSize <= n) {
-        const double* ahead = samples.y.data() + (j + 2 * width) / MinMaxPyramid::BlockSize * MinMaxPyramid::BlockSize;
-        for (std::size_t k = 0; k < MinMaxPyramid::BlockSize; k += 8)
-            __builtin_prefetch(ahead + k);
+    const std::size_t width = j - i;
+    if (width <= 4 * block || j + 2 * width + block > n)
+        return;
+    const std::size_t end = (j + 2 * width) / block * block;
+    for (std::size_t k = 0; k < block; k += 8)
+        __builtin_prefetch(samples.y.data() + end + k);
+    if (samples.xs.empty())
+        return;
+    const bool starts = samples.xStarts.size() == kernels::blockCount(n);
+    for (const std::size_t at : {end, (j + 2 * width - width / 2) / block * block}) {
+        for (std::size_t k = 0; k < block; k += 8)
+            __builtin_prefetch(samples.xs.data() + at + k);
+        if (starts)
+            __builtin_prefetch(samples.xStarts.data() + at / block);
     }
 }
 

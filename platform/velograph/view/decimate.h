@@ -23,6 +23,9 @@ struct CurvePoints {
     // Explicit x instead of x0 + i·dx, never falling, as many as y; empty for even spacing. A
     // pixel column's points are then found by searching x.
     std::span<const double> xs = {};
+    // The first x of each block of kernels::BlockSize values of xs, through which that search
+    // runs; empty when not known, and xs is then searched whole.
+    std::span<const double> xStarts = {};
 };
 
 // The points of `samples` that the horizontal pixel range [left, right] shows, plus one on each
