@@ -91,6 +91,32 @@ TEST(Storage, SetDataOfUnchangedSizeReusesTheStorage)
     EXPECT_EQ(data.y(2), 6);
 }
 
+// A vector handed over comes back holding the storage and the values it replaced, so that the old
+// array is freed by no call of the curve's, and filled again it is taken without any allocation;
+// a limit copies it and leaves it as it was.
+TEST(Storage, TakingAVectorHandsTheReplacedStorageBack)
+{
+    CurveData data = test::curve(0, 1, {1, 2, 3});
+    const double* replaced = data.y().data();
+    std::vector<double> next = {4, 5, 6};
+    const double* taken = next.data();
+    data.setData(0, 1, std::move(next));
+    EXPECT_EQ(data.y().data(), taken);
+    EXPECT_EQ(next.data(), replaced);
+    EXPECT_EQ(next, (std::vector<double>{1, 2, 3}));
+    next = {7, 8, 9};
+    data.setData(0, 1, std::move(next));
+    EXPECT_EQ(data.y().data(), replaced);
+    EXPECT_EQ(next.data(), taken);
+    EXPECT_EQ(data.y(2), 9);
+
+    CurveData limit(test::changes(), 0, 0, DataRole::Limit);
+    std::vector<double> bound = {1, 1, 2};
+    limit.setData(0, 1, std::move(bound));
+    EXPECT_EQ(bound, (std::vector<double>{1, 1, 2}));
+    EXPECT_EQ(limit.y(2), 2);
+}
+
 // A limit must be a real boundary; a curve's explicit x may run either way and its y hold gaps.
 TEST(Storage, ExplicitPointsOfLimitsAndCurves)
 {

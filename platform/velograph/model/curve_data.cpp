@@ -113,7 +113,8 @@ void CurveData::setData(double x0, double dx, std::vector<double>&& y)
     checkFinite(x0, "x0");
     checkFinite(dx, "dx");
     withMemoryFor(y.size(), [&] { extents_.take(y); });
-    y_ = std::move(y);
+    // Freeing a large array unmaps its pages, which costs as much as the copy this saves.
+    y_.swap(y);
     x0_ = x0;
     dx_ = dx;
     xs_.clear();

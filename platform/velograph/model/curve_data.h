@@ -94,7 +94,10 @@ public:
     // unchanged. x0 and dx must be finite; for a limit, dx must not be negative and y finite
     // (the points are then left as they were).
     void setData(double x0, double dx, const Samples& y);
-    // The same, taking the caller's vector as the data's own storage instead of copying it.
+    // The same, taking the caller's vector as the data's own storage instead of copying it. `y`
+    // is left holding the storage of the values replaced, and those values: the old array is not
+    // freed here, and a caller that fills it and hands it in again allocates nothing. A limit
+    // copies y instead, and leaves it as it was.
     void setData(double x0, double dx, std::vector<double>&& y);
     // Replaces the points by explicit x and y of equal size; x must be finite. For a limit, x must
     // not decrease (equal neighbours make a vertical edge) and y must be finite; a curve takes x
