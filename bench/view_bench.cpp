@@ -296,6 +296,27 @@ void NewDataTaken(benchmark::State& state)
 }
 BENCHMARK(NewDataTaken)->Arg(1000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
+// New explicit points through SetData with x (same count), then one paint.
+void NewPoints(benchmark::State& state)
+{
+    const std::size_t n = std::size_t(state.range(0));
+    BigPlot p(n);
+    std::vector<double> xs(n);
+    for (std::size_t i = 0; i < n; ++i)
+        xs[i] = double(i);
+    const std::vector<double> other = noisySine(n, 2);
+    p.curve->data().setPoints(model::SpanSamples(xs), model::SpanSamples(p.y));
+    p.paint();
+    bool flip = false;
+    for (auto _ : state) {
+        p.curve->data().setPoints(model::SpanSamples(xs), model::SpanSamples(flip ? p.y : other));
+        flip = !flip;
+        p.paint();
+        benchmark::DoNotOptimize(p.image.constBits());
+    }
+}
+BENCHMARK(NewPoints)->Arg(1000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
 // SetData alone: the copy of the values with their blocks' extents, against reading them once.
 void SetDataAlone(benchmark::State& state)
 {

@@ -163,6 +163,38 @@ TEST(Storage, ExplicitPointsOfLimitsAndCurves)
     }
 }
 
+// Explicit points of an unchanged count go into the storage the points have, as uniform ones do;
+// refused, they still leave the points as they were; and the data's own arrays, even exchanged,
+// are taken as any others.
+TEST(Storage, ExplicitPointsOfUnchangedCountReuseTheStorage)
+{
+    CurveData data = test::curve(0, 1, {});
+    data.setPoints(SpanSamples(std::vector<double>{1, 2, 3}), SpanSamples(std::vector<double>{4, 5, 6}));
+    const double* xs = data.explicitX().data();
+    const double* ys = data.y().data();
+    const auto points = [&] {
+        return std::pair{std::vector<double>(data.explicitX().begin(), data.explicitX().end()),
+            std::vector<double>(data.y().begin(), data.y().end())};
+    };
+    const std::vector<double> falling{3, 2, 1};
+    data.setPoints(SpanSamples(falling), SpanSamples(std::vector<double>{7, 8, 9}));
+    EXPECT_EQ(points(), std::pair(falling, std::vector<double>{7, 8, 9}));
+    EXPECT_FALSE(data.xNeverFalls());
+    EXPECT_EQ(data.explicitX().data(), xs);
+    EXPECT_EQ(data.y().data(), ys);
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(data.setPoints(SpanSamples(std::vector<double>{0, 1, nan}), SpanSamples(falling)), ModelError);
+    EXPECT_EQ(points(), std::pair(falling, std::vector<double>{7, 8, 9})) << "refused";
+    EXPECT_FALSE(data.xNeverFalls()) << "refused";
+
+    data.setPoints(SpanSamples(data.y()), SpanSamples(data.explicitX()));
+    EXPECT_EQ(points(), std::pair(std::vector<double>{7, 8, 9}, falling)) << "exchanged";
+    EXPECT_TRUE(data.xNeverFalls()) << "exchanged";
+    data.setPoints(SpanSamples(data.explicitX()), SpanSamples(data.y()));
+    EXPECT_EQ(points(), std::pair(std::vector<double>{7, 8, 9}, falling)) << "its own";
+}
+
 // An array that claims more points than any memory holds; its values are never read.
 class Boundless final : public Samples {
 public:
