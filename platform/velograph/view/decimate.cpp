@@ -234,6 +234,15 @@ struct Columns {
     }
 };
 
+// Asks for the cache line of `p`. One of each page is read outright: a prefetch whose address
+// is not yet translated is dropped, and a read has the translation made while other work goes on.
+void fetchAhead(const double* p, std::size_t lines)
+{
+    static_cast<void>(*static_cast<const volatile double*>(p));
+    for (std::size_t k = 1; k < lines; ++k)
+        __builtin_prefetch(p + 8 * k);
+}
+
 // The values read at the column ends lie in memory the caches seldom hold: those of the column
 // after next, for a column [i, j), are asked for now, and arrive while these columns are worked
 // out. With explicit x, so are the x that column's two searches end in (its end and its middle),
@@ -241,21 +250,20 @@ struct Columns {
 void prefetchAhead(const CurvePoints& samples, std::size_t i, std::size_t j)
 {
     constexpr std::size_t block = MinMaxPyramid::BlockSize;
+    constexpr std::size_t lines = block / 8;
     const std::size_t n = samples.y.size();
     const std::size_t width = j - i;
     if (width <= 4 * block || j + 2 * width + block > n)
         return;
     const std::size_t end = (j + 2 * width) / block * block;
-    for (std::size_t k = 0; k < block; k += 8)
-        __builtin_prefetch(samples.y.data() + end + k);
+    fetchAhead(samples.y.data() + end, lines);
     if (samples.xs.empty())
         return;
     const bool starts = samples.xStarts.size() == kernels::blockCount(n);
     for (const std::size_t at : {end, (j + 2 * width - width / 2) / block * block}) {
-        for (std::size_t k = 0; k < block; k += 8)
-            __builtin_prefetch(samples.xs.data() + at + k);
+        fetchAhead(samples.xs.data() + at, lines);
         if (starts)
-            __builtin_prefetch(samples.xStarts.data() + at / block);
+            fetchAhead(samples.xStarts.data() + at / block, 1);
     }
 }
 
