@@ -1,6 +1,7 @@
 // Decimation against the line through every point: the pyramid's answers against a plain scan,
 // and the pixels of both lines on a table of signals.
 #include "velograph/view/curve_item.h"
+#include "velograph/view/curve_shapes.h"
 #include "velograph/view/decimate.h"
 #include "velograph/view/limit_item.h"
 #include "velograph/view/min_max_pyramid.h"
@@ -544,8 +545,8 @@ TEST(Decimation, ExplicitXSearchedThroughItsBlocksStartsDrawsTheSameLine)
 
 // A curve of explicit points appended to, bounded or not, so that its store holds dropped points
 // before point 0 and moves now and then: its blocks' first x tile that store, all of it known after
-// every append, and they lead each column's search to the points a search of all of x finds, with
-// columns of fewer and of more points than a block. Capacities of whole blocks, of none, and one
+// every append, and the curve's line drawn through them (as a view draws it) is the line a search
+// of all of x finds, with columns of fewer and of more points than a block. Capacities of whole blocks, of none, and one
 // whose slack is too small for moves by whole blocks; x with runs of equal values and jumps.
 TEST(Decimation, ExplicitPointsAppendedAndDroppedDrawTheLineOfAPlainSearch)
 {
@@ -577,7 +578,6 @@ TEST(Decimation, ExplicitPointsAppendedAndDroppedDrawTheLineOfAPlainSearch)
                 ASSERT_EQ(data.xBlockStarts().size(), velograph::kernels::blockCount(data.blockOrigin() + n)) << what;
                 MinMaxPyramid pyramid;
                 pyramid.build(data.y());
-                const CurvePoints indexed{0.0, 1.0, data.y(), data.explicitX(), data.xBlockStarts(), data.blockOrigin()};
                 const CurvePoints plain{0.0, 1.0, data.y(), data.explicitX()};
                 for (const double width : {double(n / (3 * block) + 2), double(n / 8 + 2)})
                     for (const bool aa : {false, true}) {
@@ -585,8 +585,8 @@ TEST(Decimation, ExplicitPointsAppendedAndDroppedDrawTheLineOfAPlainSearch)
                         const ScaleMap y(-1.2, 1.2, 100, 0);
                         Polyline a;
                         Polyline b;
-                        curveLine(indexed, &pyramid, x, y, 0, width, 1.5, aa, a);
-                        curveLine(plain, &pyramid, x, y, 0, width, 1.5, aa, b);
+                        curvePixels(data, &pyramid, x, y, QRectF(0, 0, width, 100), 1.5, aa, 1.0, a);
+                        curveLine(plain, &pyramid, x, y, 0, width, 1.5, aa, b, 1.5);
                         ASSERT_EQ(a.points, b.points) << what << " in " << width << (aa ? " antialiased" : " aliased");
                         ASSERT_EQ(a.starts, b.starts) << what;
                         ASSERT_EQ(a.bars, b.bars) << what;
