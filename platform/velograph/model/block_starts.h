@@ -21,6 +21,8 @@ public:
     void clear() { starts_.clear(); }
     // Room for the starts of `values` values without a new allocation; may throw std::bad_alloc.
     void reserve(std::size_t values) { starts_.reserve(kernels::blockCount(values)); }
+    // Forgets the first `count` blocks (those known), whose values left the front of the store.
+    void dropFront(std::size_t count);
 
     // starts()[b] == xs[b · kernels::BlockSize], one per block; empty when not known.
     std::span<const double> starts() const { return starts_; }

@@ -183,12 +183,15 @@ bool CurveData::dropOldest(std::size_t keep, std::size_t room)
     if (!xs_.empty())
         xs_.erase(xs_.begin(), xs_.begin() + static_cast<std::ptrdiff_t>(from));
     front_ -= from;
-    if (from % BlockSize == 0)
+    // The blocks' first x shift with the extents: taken again, they would be a read from each
+    // block of the store, which costs as much as the move.
+    if (from % BlockSize == 0) {
         extents_.dropFront(from / BlockSize);
-    else
+        xStarts_.dropFront(from / BlockSize);
+    } else {
         takeExtents();
-    // The store's x moved: its blocks' first x are read again, a value in 64.
-    takeStarts();
+        takeStarts();
+    }
     return true;
 }
 
