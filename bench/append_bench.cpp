@@ -103,6 +103,32 @@ void AppendData(benchmark::State& state)
 BENCHMARK(AppendData)->ArgNames({"", "", "bounded"})->Args({10'000'000, 1000, 0})->Args({1'000'000, 1000, 1})
     ->Args({10'000'000, 1000, 1})->Unit(benchmark::kMicrosecond);
 
+// The same with explicit x: the store's blocks' first x are kept as well, extended with the new
+// points and taken again when a bounded store moves.
+void AppendPoints(benchmark::State& state)
+{
+    model::CurveData data(std::make_shared<model::ChangeBus>(), 0, 0);
+    const std::size_t points = std::size_t(state.range(0));
+    const std::size_t chunk = std::size_t(state.range(1));
+    std::vector<double> xs(points);
+    for (std::size_t i = 0; i < points; ++i)
+        xs[i] = double(i);
+    data.setPoints(model::SpanSamples(xs), model::SpanSamples(velobench::noisySine(points, 2)));
+    if (state.range(2) != 0)
+        data.setCapacity(points);
+    live::Feed feed(chunk);
+    std::vector<double> x(chunk);
+    double next = double(points);
+    for (auto _ : state) {
+        for (double& v : x)
+            v = next++;
+        data.append(model::SpanSamples(x), model::SpanSamples(std::span<const double>(feed.next(), chunk)));
+        benchmark::DoNotOptimize(data.explicitX().data());
+    }
+}
+BENCHMARK(AppendPoints)->ArgNames({"", "", "bounded"})->Args({10'000'000, 1000, 0})->Args({1'000'000, 1000, 1})
+    ->Args({10'000'000, 1000, 1})->Unit(benchmark::kMicrosecond);
+
 void AppendSoak(benchmark::State& state)
 {
     LivePlot p(live::SoakCapacity, live::SoakBlock, true);

@@ -359,8 +359,8 @@ void NewData(benchmark::State& state)
 }
 BENCHMARK(NewData)->Apply(velobench::sizes);
 
-// The same with the caller's vector taken as the curve's storage, without a copy (the vector is
-// made outside the timing).
+// The same with the caller's vector taken as the curve's storage, without a copy. The caller gets
+// the storage of the values replaced back, and fills it for the next call (outside the timing).
 void NewDataTaken(benchmark::State& state)
 {
     const std::size_t n = std::size_t(state.range(0));
@@ -368,9 +368,10 @@ void NewDataTaken(benchmark::State& state)
     const std::vector<double> other = noisySine(n, 2);
     p.paint();
     bool flip = false;
+    std::vector<double> next;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<double> next = flip ? p.y : other;
+        next.assign((flip ? p.y : other).begin(), (flip ? p.y : other).end());
         state.ResumeTiming();
         p.curve->data().setData(0, 1, std::move(next));
         flip = !flip;
@@ -378,7 +379,28 @@ void NewDataTaken(benchmark::State& state)
         benchmark::DoNotOptimize(p.image.constBits());
     }
 }
-BENCHMARK(NewDataTaken)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(NewDataTaken)->Arg(1000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
+// New explicit points through SetData with x (same count), then one paint.
+void NewPoints(benchmark::State& state)
+{
+    const std::size_t n = std::size_t(state.range(0));
+    BigPlot p(n);
+    std::vector<double> xs(n);
+    for (std::size_t i = 0; i < n; ++i)
+        xs[i] = double(i);
+    const std::vector<double> other = noisySine(n, 2);
+    p.curve->data().setPoints(model::SpanSamples(xs), model::SpanSamples(p.y));
+    p.paint();
+    bool flip = false;
+    for (auto _ : state) {
+        p.curve->data().setPoints(model::SpanSamples(xs), model::SpanSamples(flip ? p.y : other));
+        flip = !flip;
+        p.paint();
+        benchmark::DoNotOptimize(p.image.constBits());
+    }
+}
+BENCHMARK(NewPoints)->Arg(1000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 // SetData alone: the copy of the values with their blocks' extents, against reading them once.
 void SetDataAlone(benchmark::State& state)

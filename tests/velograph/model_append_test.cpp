@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -46,6 +47,22 @@ testing::AssertionResult extentsMatch(const CurveData& data)
     if (firstWhole * kernels::BlockSize - origin >= data.pointCount())
         return testing::AssertionSuccess();
     return kernels::test::sameExtents(blocks.subspan(firstWhole), data.y().subspan(firstWhole * kernels::BlockSize - origin));
+}
+
+// The blocks' first x tile the store as the extents do: as many, and those of the blocks that
+// begin at or after point 0 are the x there.
+testing::AssertionResult startsMatch(const CurveData& data)
+{
+    const std::size_t origin = data.blockOrigin();
+    const std::span<const double> starts = data.xBlockStarts();
+    if (starts.size() != kernels::blockCount(origin + data.pointCount()))
+        return testing::AssertionFailure() << starts.size() << " starts for " << data.pointCount() << " points at "
+                                           << origin;
+    for (std::size_t b = kernels::blockCount(origin); b < starts.size(); ++b)
+        if (starts[b] != data.x(b * kernels::BlockSize - origin))
+            return testing::AssertionFailure() << "block " << b << " starts at " << starts[b] << ", not "
+                                               << data.x(b * kernels::BlockSize - origin);
+    return testing::AssertionSuccess();
 }
 
 struct StreamCase {
@@ -93,6 +110,9 @@ TEST_P(Stream, HoldsTheNewestPointsAsIfSetAtOnce)
                     ASSERT_EQ(data.x0(), data.x(0));
                 }
                 ASSERT_TRUE(extentsMatch(data)) << "after " << total << (explicitX ? " explicit" : " uniform");
+                if (explicitX) {
+                    ASSERT_TRUE(startsMatch(data)) << "after " << total;
+                }
             }
         }
     }
@@ -132,6 +152,51 @@ TEST(Capacity, ASetOrAGivenStoreKeepsOnlyTheNewestPoints)
     data.append(SpanSamples(values(300, 50)));
     EXPECT_EQ(data.pointCount(), 150u);
     EXPECT_EQ(data.x(149), 349);
+}
+
+// Explicit points set whole into a bounded curve, a capacity given to explicit points, and
+// explicit points of the store's own count (copied in place, then bounded): each time the newest
+// points are kept and their blocks' first x are those of the new store. A vector handed over to a
+// bounded curve that had dropped points comes back holding the points it replaced, not those.
+TEST(Capacity, ExplicitPointsSetWholeKeepTheirBlockStartsAndAVectorHandedOverGetsThePointsBack)
+{
+    const auto xOf = [](std::size_t first, std::size_t count) {
+        std::vector<double> x(count);
+        for (std::size_t i = 0; i < count; ++i)
+            x[i] = std::floor(0.3 * double(first + i));
+        return x;
+    };
+    CurveData data(test::changes(), 0, 0);
+    data.setPoints(SpanSamples(xOf(0, 500)), SpanSamples(values(0, 500)));
+    data.setCapacity(100);
+    ASSERT_EQ(data.pointCount(), 100u);
+    EXPECT_EQ(data.x(0), xOf(400, 1)[0]);
+    EXPECT_TRUE(startsMatch(data)) << "given a capacity";
+    for (std::size_t i = 0; i < 7; ++i)
+        data.append(SpanSamples(xOf(500 + i * 3, 3)), SpanSamples(values(500 + i * 3, 3)));
+    ASSERT_GT(data.blockOrigin(), 0u);
+    EXPECT_TRUE(startsMatch(data)) << "appended";
+    const std::size_t store = data.blockOrigin() + data.pointCount();
+    data.setPoints(SpanSamples(xOf(1000, store)), SpanSamples(values(1000, store)));
+    ASSERT_EQ(data.pointCount(), 100u);
+    EXPECT_EQ(data.blockOrigin(), 0u);
+    EXPECT_EQ(data.x(0), xOf(1000 + store - 100, 1)[0]);
+    EXPECT_TRUE(startsMatch(data)) << "of the store's count";
+    data.setPoints(SpanSamples(xOf(0, 300)), SpanSamples(values(0, 300)));
+    EXPECT_EQ(data.x(0), xOf(200, 1)[0]);
+    EXPECT_TRUE(startsMatch(data)) << "set whole";
+
+    data.setData(0, 1, std::vector<double>(values(0, 100)));
+    for (std::size_t i = 0; i < 5; ++i)
+        data.append(SpanSamples(values(100 + i, 1)));
+    ASSERT_GT(data.blockOrigin(), 0u);
+    std::vector<double> next = values(0, 100);
+    data.setData(0, 1, std::move(next));
+    EXPECT_EQ(next.size(), 100u);
+    EXPECT_TRUE(std::equal(next.begin(), next.end(), values(5, 100).begin(), [](double a, double b) {
+        return a == b || (std::isnan(a) && std::isnan(b));
+    }));
+    EXPECT_TRUE(data.xBlockStarts().empty());
 }
 
 TEST(Capacity, AppendingInTheSteadyStateAllocatesNothing)

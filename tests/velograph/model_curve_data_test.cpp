@@ -91,6 +91,32 @@ TEST(Storage, SetDataOfUnchangedSizeReusesTheStorage)
     EXPECT_EQ(data.y(2), 6);
 }
 
+// A vector handed over comes back holding the storage and the values it replaced, so that the old
+// array is freed by no call of the curve's, and filled again it is taken without any allocation;
+// a limit copies it and leaves it as it was.
+TEST(Storage, TakingAVectorHandsTheReplacedStorageBack)
+{
+    CurveData data = test::curve(0, 1, {1, 2, 3});
+    const double* replaced = data.y().data();
+    std::vector<double> next = {4, 5, 6};
+    const double* taken = next.data();
+    data.setData(0, 1, std::move(next));
+    EXPECT_EQ(data.y().data(), taken);
+    EXPECT_EQ(next.data(), replaced);
+    EXPECT_EQ(next, (std::vector<double>{1, 2, 3}));
+    next = {7, 8, 9};
+    data.setData(0, 1, std::move(next));
+    EXPECT_EQ(data.y().data(), replaced);
+    EXPECT_EQ(next.data(), taken);
+    EXPECT_EQ(data.y(2), 9);
+
+    CurveData limit(test::changes(), 0, 0, DataRole::Limit);
+    std::vector<double> bound = {1, 1, 2};
+    limit.setData(0, 1, std::move(bound));
+    EXPECT_EQ(bound, (std::vector<double>{1, 1, 2}));
+    EXPECT_EQ(limit.y(2), 2);
+}
+
 // A limit must be a real boundary; a curve's explicit x may run either way and its y hold gaps.
 TEST(Storage, ExplicitPointsOfLimitsAndCurves)
 {
@@ -135,6 +161,38 @@ TEST(Storage, ExplicitPointsOfLimitsAndCurves)
             EXPECT_EQ(curve.pointCount(), c.x.size());
         }
     }
+}
+
+// Explicit points of an unchanged count go into the storage the points have, as uniform ones do;
+// refused, they still leave the points as they were; and the data's own arrays, even exchanged,
+// are taken as any others.
+TEST(Storage, ExplicitPointsOfUnchangedCountReuseTheStorage)
+{
+    CurveData data = test::curve(0, 1, {});
+    data.setPoints(SpanSamples(std::vector<double>{1, 2, 3}), SpanSamples(std::vector<double>{4, 5, 6}));
+    const double* xs = data.explicitX().data();
+    const double* ys = data.y().data();
+    const auto points = [&] {
+        return std::pair{std::vector<double>(data.explicitX().begin(), data.explicitX().end()),
+            std::vector<double>(data.y().begin(), data.y().end())};
+    };
+    const std::vector<double> falling{3, 2, 1};
+    data.setPoints(SpanSamples(falling), SpanSamples(std::vector<double>{7, 8, 9}));
+    EXPECT_EQ(points(), std::pair(falling, std::vector<double>{7, 8, 9}));
+    EXPECT_FALSE(data.xNeverFalls());
+    EXPECT_EQ(data.explicitX().data(), xs);
+    EXPECT_EQ(data.y().data(), ys);
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(data.setPoints(SpanSamples(std::vector<double>{0, 1, nan}), SpanSamples(falling)), ModelError);
+    EXPECT_EQ(points(), std::pair(falling, std::vector<double>{7, 8, 9})) << "refused";
+    EXPECT_FALSE(data.xNeverFalls()) << "refused";
+
+    data.setPoints(SpanSamples(data.y()), SpanSamples(data.explicitX()));
+    EXPECT_EQ(points(), std::pair(std::vector<double>{7, 8, 9}, falling)) << "exchanged";
+    EXPECT_TRUE(data.xNeverFalls()) << "exchanged";
+    data.setPoints(SpanSamples(data.explicitX()), SpanSamples(data.y()));
+    EXPECT_EQ(points(), std::pair(std::vector<double>{7, 8, 9}, falling)) << "its own";
 }
 
 // An array that claims more points than any memory holds; its values are never read.
@@ -213,6 +271,39 @@ TEST(BlockExtents, FollowEveryNewArray)
         data.setData(0, 1, std::move(owned));
         EXPECT_EQ(data.y().data(), n ? storage : data.y().data()) << "taken without a copy";
         EXPECT_TRUE(kernels::test::sameExtents(data.blockExtents(), y)) << "taken " << n;
+    }
+}
+
+// The first x of each block, which a view searches explicit x through, are those of the points
+// as they are: after new explicit points, after points appended (as the values come in), and none
+// once x is even again.
+TEST(BlockStarts, FollowEveryNewArrayOfX)
+{
+    const auto startsOf = [](const std::vector<double>& xs) {
+        std::vector<double> out;
+        for (std::size_t k = 0; k < xs.size(); k += kernels::BlockSize)
+            out.push_back(xs[k]);
+        return out;
+    };
+    const auto same = [](std::span<const double> a, const std::vector<double>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    };
+    for (std::size_t n : {std::size_t(0), std::size_t(1), std::size_t(64), std::size_t(65), std::size_t(64 * 5 + 3)}) {
+        std::vector<double> xs(n);
+        for (std::size_t i = 0; i < n; ++i)
+            xs[i] = double(i) * 0.5 - 3.0;
+        CurveData data = test::curve(0, 1, {});
+        data.setPoints(SpanSamples(xs), SpanSamples(xs));
+        EXPECT_TRUE(same(data.xBlockStarts(), startsOf(xs))) << "new points " << n;
+        data.setData(0, 1, SpanSamples(xs));
+        EXPECT_TRUE(data.xBlockStarts().empty()) << "even x " << n;
+        for (std::size_t head : {std::size_t(0), n / 2, n}) {
+            BlockStarts grown;
+            grown.assign(std::span(xs).first(head));
+            grown.extend(std::span(xs).first(std::min(n, head + 1)));
+            grown.extend(xs);
+            EXPECT_TRUE(same(grown.starts(), startsOf(xs))) << n << " points appended to " << head;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Decimation against the line through every point: the pyramid's answers against a plain scan,
 // and the pixels of both lines on a table of signals.
 #include "velograph/view/curve_item.h"
+#include "velograph/view/curve_shapes.h"
 #include "velograph/view/decimate.h"
 #include "velograph/view/limit_item.h"
 #include "velograph/view/min_max_pyramid.h"
@@ -8,6 +9,7 @@
 #include "velograph/view/raster_target.h"
 #include "velograph/view/stroke_polyline.h"
 
+#include "velograph/model/curve_data.h"
 #include "velograph/model/plot.h"
 
 #include <QImage>
@@ -21,7 +23,10 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <random>
+#include <string>
 
 using namespace velograph::view;
 
@@ -473,4 +478,121 @@ TEST(Decimation, ExplicitXReducesAsEvenXDoes)
     const ScaleMap x(xs.front(), xs.back(), 0, 600);
     curveLine(s, &pyramid, x, ScaleMap(-1.2, 1.2, 300, 0), 0, 600, 1.0, true, line);
     EXPECT_LT(line.points.size(), 600u * 4);
+}
+
+// The blocks' first x lead each column's search to the same points as a search of all of x, so
+// the line is the very same, on x that tries the index: runs of equal x across block edges, jumps
+// with no points between, view edges inside a block, x beyond the last block, a single block;
+// falling and rising pixels, aliased and antialiased, at two pixel ratios.
+TEST(Decimation, ExplicitXSearchedThroughItsBlocksStartsDrawsTheSameLine)
+{
+    constexpr std::size_t block = MinMaxPyramid::BlockSize;
+    struct Case {
+        const char* name;
+        std::vector<double> xs;
+        double from;  // the view, in x
+        double to;
+        double width;  // pixels
+    };
+    std::vector<double> runs;
+    for (std::size_t i = 0; i < 100 * block + 37; ++i) {  // the last block short
+        // Equal x from 40 before to 40 after every seventh block edge.
+        const std::size_t edge = (i + 7 * block / 2) / (7 * block) * (7 * block);
+        runs.push_back(i + 40 > edge && i < edge + 40 ? double(edge) - 40.0 : double(i));
+    }
+    std::vector<double> jumps;
+    for (std::size_t i = 0; i < 100 * block; ++i)
+        jumps.push_back(double(i) + 5000.0 * double(i / 1500) + (i > 3001 ? 20000.0 : 0.0));
+    std::vector<double> single;
+    for (std::size_t i = 0; i < block / 2; ++i)
+        single.push_back(double(i / 3));
+    const std::vector<Case> cases{
+        {"EqualRunsAcrossBlockEdges", runs, 0, runs.back(), 300},
+        {"ViewEdgesInsideBlocks", runs, 1000.3, 5000.6, 211},
+        {"BeyondTheLastBlock", runs, 3000.5, runs.back() + 900.0, 300},
+        {"Jumps", jumps, jumps.front(), jumps.back(), 300},
+        {"SingleBlock", single, 0, single.back(), 2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(std::is_sorted(c.xs.begin(), c.xs.end())) << c.name;
+        std::vector<double> v(c.xs.size());
+        for (std::size_t i = 0; i < v.size(); ++i)
+            v[i] = std::sin(double(i) * 0.37) + (i % 97 == 0 ? NaN : 0.0);
+        std::vector<double> starts;
+        for (std::size_t k = 0; k < c.xs.size(); k += block)
+            starts.push_back(c.xs[k]);
+        MinMaxPyramid pyramid;
+        pyramid.build(v);
+        for (const bool falling : {false, true})
+            for (const bool aa : {false, true})
+                for (const double ratio : {1.0, 1.5}) {
+                    const ScaleMap x(c.from, c.to, falling ? c.width : 0, falling ? 0 : c.width);
+                    const ScaleMap y(-1.2, 1.2, 100, 0);
+                    Polyline indexed;
+                    Polyline whole;
+                    curveLine(CurvePoints{0.0, 1.0, v, c.xs, starts}, &pyramid, x, y, 0, c.width, ratio, aa, indexed);
+                    curveLine(CurvePoints{0.0, 1.0, v, c.xs}, &pyramid, x, y, 0, c.width, ratio, aa, whole);
+                    const std::string what = std::string(c.name) + (falling ? " falling" : " rising") + (aa ? " antialiased" : " aliased")
+                        + " at " + std::to_string(ratio);
+                    EXPECT_GT(whole.points.size(), 4u) << what;
+                    EXPECT_EQ(indexed.points, whole.points) << what;
+                    EXPECT_EQ(indexed.starts, whole.starts) << what;
+                    EXPECT_EQ(indexed.bars, whole.bars) << what;
+                    EXPECT_EQ(indexed.fillJoins, whole.fillJoins) << what;
+                }
+    }
+}
+
+// A curve of explicit points appended to, bounded or not, so that its store holds dropped points
+// before point 0 and moves now and then: its blocks' first x tile that store, all of it known after
+// every append, and the curve's line drawn through them (as a view draws it) is the line a search
+// of all of x finds, with columns of fewer and of more points than a block. Capacities of whole blocks, of none, and one
+// whose slack is too small for moves by whole blocks; x with runs of equal values and jumps.
+TEST(Decimation, ExplicitPointsAppendedAndDroppedDrawTheLineOfAPlainSearch)
+{
+    using velograph::model::CurveData;
+    using velograph::model::SpanSamples;
+    constexpr std::size_t block = MinMaxPyramid::BlockSize;
+    for (const std::optional<std::size_t> capacity : {std::optional<std::size_t>(1280), std::optional<std::size_t>(1000),
+             std::optional<std::size_t>(50), std::optional<std::size_t>()}) {
+        CurveData data(std::make_shared<velograph::model::ChangeBus>(), 0, 0);
+        if (capacity)
+            data.setCapacity(capacity);
+        std::size_t total = 0;
+        bool dropped = false;
+        for (int round = 0; round < 8; ++round) {
+            for (const std::size_t chunk : {std::size_t(37), std::size_t(129), std::size_t(1), std::size_t(400)}) {
+                std::vector<double> xs(chunk);
+                std::vector<double> ys(chunk);
+                for (std::size_t i = 0; i < chunk; ++i) {
+                    const std::size_t k = total + i;
+                    xs[i] = std::floor(double(k) * 0.7) + 300.0 * double(k / 500);
+                    ys[i] = std::sin(double(k) * 0.37) + (k % 97 == 0 ? NaN : 0.0);
+                }
+                data.append(SpanSamples(xs), SpanSamples(ys));
+                total += chunk;
+                dropped = dropped || data.blockOrigin() > 0;
+                const std::string what = (capacity ? std::to_string(*capacity) : std::string("unbounded")) + " after "
+                    + std::to_string(total) + " at " + std::to_string(data.blockOrigin());
+                const std::size_t n = data.pointCount();
+                ASSERT_EQ(data.xBlockStarts().size(), velograph::kernels::blockCount(data.blockOrigin() + n)) << what;
+                MinMaxPyramid pyramid;
+                pyramid.build(data.y());
+                const CurvePoints plain{0.0, 1.0, data.y(), data.explicitX()};
+                for (const double width : {double(n / (3 * block) + 2), double(n / 8 + 2)})
+                    for (const bool aa : {false, true}) {
+                        const ScaleMap x(data.x(0), data.x(n - 1), 0, width);
+                        const ScaleMap y(-1.2, 1.2, 100, 0);
+                        Polyline a;
+                        Polyline b;
+                        curvePixels(data, &pyramid, x, y, QRectF(0, 0, width, 100), 1.5, aa, 1.0, a);
+                        curveLine(plain, &pyramid, x, y, 0, width, 1.5, aa, b, 1.5);
+                        ASSERT_EQ(a.points, b.points) << what << " in " << width << (aa ? " antialiased" : " aliased");
+                        ASSERT_EQ(a.starts, b.starts) << what;
+                        ASSERT_EQ(a.bars, b.bars) << what;
+                    }
+            }
+        }
+        EXPECT_EQ(dropped, capacity.has_value());
+    }
 }

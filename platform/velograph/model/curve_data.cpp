@@ -4,8 +4,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace velograph::model {
+
+namespace {
+// Throws for x that is not a finite number, and for a limit also y that is not or x that falls;
+// else returns whether x never falls.
+bool checkedPoints(std::span<const double> xs, std::span<const double> ys, bool limit)
+{
+    bool neverFalls = true;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (!std::isfinite(xs[i]))
+            throw ModelError("x[" + std::to_string(i) + "] " + numberText(xs[i]) + " is not a finite number");
+        if (limit && !std::isfinite(ys[i]))
+            throw ModelError("y[" + std::to_string(i) + "] " + numberText(ys[i]) + " is not a finite number");
+        if (i > 0 && xs[i] < xs[i - 1]) {
+            if (limit)
+                throw ModelError("x decreases from " + numberText(xs[i - 1]) + " to " + numberText(xs[i])
+                    + " at point " + std::to_string(i));
+            neverFalls = false;
+        }
+    }
+    return neverFalls;
+}
+} // namespace
 
 CurveData::CurveData(std::shared_ptr<ChangeBus> changes, std::uint64_t order, std::uint32_t defaultColor,
     DataRole role)
@@ -120,7 +143,11 @@ void CurveData::setData(double x0, double dx, std::vector<double>&& y)
     checkFinite(x0, "x0");
     checkFinite(dx, "dx");
     withMemoryFor(y.size(), [&] { extents_.take(y); });
-    y_ = std::move(y);
+    // Freeing a large array unmaps its pages, which costs as much as the copy this saves.
+    y_.swap(y);
+    // The caller gets the points replaced, not the dropped values a bounded store held before
+    // them.
+    y.erase(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(front_));
     x0_ = x0;
     dx_ = dx;
     xs_.clear();
@@ -132,27 +159,28 @@ void CurveData::setPoints(const Samples& x, const Samples& y)
 {
     if (x.size() != y.size())
         throw ModelError("x holds " + std::to_string(x.size()) + " values but y holds " + std::to_string(y.size()));
-    std::vector<double> xs = withMemoryFor(x.size(), [&] { return std::vector<double>(x.size()); });
-    std::vector<double> ys = withMemoryFor(y.size(), [&] { return std::vector<double>(y.size()); });
-    x.copyTo(xs);
-    y.copyTo(ys);
+    const std::size_t n = x.size();
     const bool limit = role_ == DataRole::Limit;
-    bool neverFalls = true;
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        if (!std::isfinite(xs[i]))
-            throw ModelError("x[" + std::to_string(i) + "] " + numberText(xs[i]) + " is not a finite number");
-        if (limit && !std::isfinite(ys[i]))
-            throw ModelError("y[" + std::to_string(i) + "] " + numberText(ys[i]) + " is not a finite number");
-        if (i > 0 && xs[i] < xs[i - 1]) {
-            if (limit)
-                throw ModelError("x decreases from " + numberText(xs[i - 1]) + " to " + numberText(xs[i])
-                    + " at point " + std::to_string(i));
-            neverFalls = false;
-        }
+    const double* fromX = x.contiguous();
+    const double* fromY = y.contiguous();
+    if (fromX && fromY && n > 0 && n == xs_.size() && n == y_.size() && fromY != xs_.data()) {
+        // Checked where the caller's arrays lie, then copied into the storage the points already
+        // have: a steady stream of explicit points of one count allocates and frees nothing.
+        // Either array may be the data's own, as long as y is not its x, which is written first.
+        xNeverFalls_ = checkedPoints(std::span(fromX, n), std::span(fromY, n), limit);
+        std::memmove(xs_.data(), fromX, n * sizeof(double));
+        std::memmove(y_.data(), fromY, n * sizeof(double));
+    } else {
+        // Checked in copies, so that refused points leave the data as it was; the copies are
+        // then the data's own.
+        std::vector<double> xs = withMemoryFor(n, [&] { return std::vector<double>(n); });
+        std::vector<double> ys = withMemoryFor(n, [&] { return std::vector<double>(n); });
+        x.copyTo(xs);
+        y.copyTo(ys);
+        xNeverFalls_ = checkedPoints(xs, ys, limit);
+        xs_ = std::move(xs);
+        y_ = std::move(ys);
     }
-    xNeverFalls_ = neverFalls;
-    xs_ = std::move(xs);
-    y_ = std::move(ys);
     extents_.clear();
     x0_ = xs_.empty() ? 0 : xs_.front();
     dx_ = 1;

@@ -11,6 +11,7 @@
 #include "velograph/export.h"
 
 #include "block_extents.h"
+#include "block_starts.h"
 #include "color_setting.h"
 #include "change_bus.h"
 #include "range.h"
@@ -70,6 +71,10 @@ public:
     // values.
     std::span<const kernels::BlockExtent> blockExtents() const { return extents_.blocks(); }
     std::size_t blockOrigin() const { return front_; }
+    // The first explicit x of each block of kernels::BlockSize values, kept as the values came
+    // in, which a view searches x that never falls through; empty for uniform x or when not
+    // known. They tile the store as the extents do, from its value 0, not blockOrigin().
+    std::span<const double> xBlockStarts() const { return xStarts_.starts(); }
     // Changes whenever the points change, so that a view can cache what it derives from them.
     std::uint64_t revision() const { return revision_; }
     // The revision at which the store was last replaced or moved: while it stays, later
@@ -106,7 +111,10 @@ public:
     // unchanged. x0 and dx must be finite; for a limit, dx must not be negative and y finite
     // (the points are then left as they were).
     void setData(double x0, double dx, const Samples& y);
-    // The same, taking the caller's vector as the data's own storage instead of copying it.
+    // The same, taking the caller's vector as the data's own storage instead of copying it. `y`
+    // is left holding the storage of the values replaced, and those values: the old array is not
+    // freed here, and a caller that fills it and hands it in again allocates nothing. A limit
+    // copies y instead, and leaves it as it was.
     void setData(double x0, double dx, std::vector<double>&& y);
     // Replaces the points by explicit x and y of equal size; x must be finite. For a limit, x must
     // not decrease (equal neighbours make a vertical edge) and y must be finite; a curve takes x
@@ -146,12 +154,17 @@ private:
     bool dropOldest(std::size_t keep, std::size_t room);
     void appendChecked(std::span<const double> x, std::span<const double> y);
     void takeExtents();
+    // The block starts of the whole store again, or, after values were only appended, of its
+    // new blocks alone; without memory for them there are none.
+    void takeStarts();
+    void extendStarts();
 
     std::shared_ptr<ChangeBus> changes_;
     ColorSetting color_;
     std::vector<double> xs_;
     std::vector<double> y_;
     BlockExtents extents_;
+    BlockStarts xStarts_;
     double x0_ = 0;
     double dx_ = 1;
     // Appending: the store's index of point 0, how many points were dropped before it (uniform x

@@ -55,8 +55,10 @@ void CurveData::setCapacity(std::optional<std::size_t> points)
 {
     if (points && *points == 0)
         throw ModelError("a capacity of 0 points keeps nothing: it must be 1 or more");
-    if (points)
+    if (points) {
         withMemoryFor(roomFor(*points), [&] { rebuildStore(*points); });
+        takeStarts();
+    }
     capacity_ = points;
     changed();
 }
@@ -131,6 +133,7 @@ void CurveData::appendChecked(std::span<const double> x, std::span<const double>
         xs_.swap(xs);
         front_ = 0;
         takeExtents();
+        takeStarts();
         changed();
         return;
     }
@@ -141,8 +144,10 @@ void CurveData::appendChecked(std::span<const double> x, std::span<const double>
         withMemoryFor(need, [&] {
             const std::size_t room = capacity_ ? need : std::max(need, 2 * y_.capacity());
             y_.reserve(room);
-            if (explicitX)
+            if (explicitX) {
                 xs_.reserve(room);
+                xStarts_.reserve(room);
+            }
             extents_.reserve(kernels::blockCount(room));
         });
     }
@@ -153,8 +158,10 @@ void CurveData::appendChecked(std::span<const double> x, std::span<const double>
         moved = dropOldest(*capacity_ - y.size(), y.size());
     const std::size_t start = y_.size();
     y_.insert(y_.end(), y.begin(), y.end());
-    if (explicitX)
+    if (explicitX) {
         xs_.insert(xs_.end(), x.begin(), x.end());
+        extendStarts();
+    }
     if (extents_.blocks().size() == kernels::blockCount(start))
         extents_.extend(y_, start);
     changed(!moved);
@@ -176,10 +183,15 @@ bool CurveData::dropOldest(std::size_t keep, std::size_t room)
     if (!xs_.empty())
         xs_.erase(xs_.begin(), xs_.begin() + static_cast<std::ptrdiff_t>(from));
     front_ -= from;
-    if (from % BlockSize == 0)
+    // The blocks' first x shift with the extents: taken again, they would be a read from each
+    // block of the store, which costs as much as the move.
+    if (from % BlockSize == 0) {
         extents_.dropFront(from / BlockSize);
-    else
+        xStarts_.dropFront(from / BlockSize);
+    } else {
         takeExtents();
+        takeStarts();
+    }
     return true;
 }
 
@@ -209,8 +221,10 @@ void CurveData::storeReplaced()
 {
     front_ = 0;
     dropped_ = 0;
-    if (!capacity_ || (pointCount() <= *capacity_ && y_.capacity() == roomFor(*capacity_)))
+    if (!capacity_ || (pointCount() <= *capacity_ && y_.capacity() == roomFor(*capacity_))) {
+        takeStarts();
         return;
+    }
     try {
         rebuildStore(*capacity_);
     } catch (const std::bad_alloc&) {
@@ -222,6 +236,7 @@ void CurveData::storeReplaced()
         dropped_ = drop;
         extents_.clear();
     }
+    takeStarts();
 }
 
 void CurveData::takeExtents()
@@ -231,6 +246,22 @@ void CurveData::takeExtents()
     } catch (const std::bad_alloc&) {
         // Without them a view finds the extents itself.
         extents_.clear();
+    }
+}
+
+void CurveData::takeStarts()
+{
+    xStarts_.clear();
+    extendStarts();
+}
+
+void CurveData::extendStarts()
+{
+    try {
+        xStarts_.extend(xs_);
+    } catch (const std::bad_alloc&) {
+        // Without them a view searches x whole.
+        xStarts_.clear();
     }
 }
 

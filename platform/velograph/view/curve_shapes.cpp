@@ -29,7 +29,7 @@ void curvePixels(const model::CurveData& data, const MinMaxPyramid* pyramid, con
 {
     if (data.uniformX() || data.xNeverFalls()) {
         // Explicit x that never falls is searched for each column's points like even x.
-        const CurvePoints samples{data.x0(), data.dx(), data.y(), data.explicitX()};
+        const CurvePoints samples{data.x0(), data.dx(), data.y(), data.explicitX(), data.xBlockStarts(), data.blockOrigin()};
         curveLine(samples, pyramid, x, y, area.left(), area.right(), pixelRatio, antialiased, out, penWidth * pixelRatio);
     } else {
         explicitLine(data, x, y, out);

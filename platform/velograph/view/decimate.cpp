@@ -1,5 +1,7 @@
 #include "decimate.h"
 
+#include "velograph/kernels/block_search.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,8 +23,9 @@ struct Line {
     bool even = s.xs.empty() && !x.logarithmic();
 
     double xOf(std::size_t i) const { return s.xs.empty() ? s.x0 + s.dx * double(i) : s.xs[i]; }
-    // Device pixel of point i.
-    double px(std::size_t i) const { return even ? a + b * double(i) : x.toPixel(xOf(i)) * ratio; }
+    // Device pixel of point i, and of x `v`.
+    double px(std::size_t i) const { return even ? a + b * double(i) : pixelOf(xOf(i)); }
+    double pixelOf(double v) const { return x.toPixel(v) * ratio; }
     double column(std::size_t i) const { return std::floor(px(i)); }
     // The index, as a fraction, of evenly spaced x that lies at device pixel p; NaN for
     // explicit x. A logarithmic map finds it through its inverse.
@@ -40,42 +43,29 @@ struct Line {
         out.add(QPointF(px(i) / ratio, y.toPixel(v)));
     }
 
-    // The first of points [i, j) that `reached` holds for, which holds for every point after
-    // it as well (x runs one way); j when none.
+    // The first of points [i, j) whose device pixel `reached` holds for, which holds for every
+    // point after it as well (x runs one way); j when none. It starts to hold at pixel `edge`:
+    // even x says which point lies there, explicit x its average step, and the search begins at
+    // that guess, which costs a step or two where it is good. Explicit x is searched through its
+    // blocks' first values.
     template <class Reached>
-    std::size_t firstWhere(std::size_t i, std::size_t j, Reached reached) const
+    std::size_t firstWhere(std::size_t i, std::size_t j, double edge, Reached reached) const
     {
-        while (i < j) {
-            const std::size_t h = i + (j - i) / 2;
-            if (reached(h))
-                j = h;
-            else
-                i = h + 1;
-        }
-        return j;
-    }
-
-    // The same, from a guess: even x says within a point or two where the answer lies, and a
-    // few steps from there cost less than a search.
-    template <class Reached>
-    std::size_t firstWhereNear(std::size_t i, std::size_t j, double guess, Reached reached) const
-    {
-        if (!s.xs.empty() || !(guess >= double(i)) || !(guess <= double(j)))
-            return firstWhere(i, j, reached);
-        std::size_t k = std::size_t(guess);
-        while (k > i && reached(k - 1))
-            --k;
-        while (k < j && !reached(k))
-            ++k;
-        return k;
+        if (i >= j)
+            return j;
+        const double at = s.xs.empty() ? indexAt(edge) : double(i) + (edge - px(i)) / b;
+        const double guess = b > 0 ? std::ceil(at) : std::floor(at) + 1.0;
+        const std::size_t g = guess >= double(i) ? (guess <= double(j) ? std::size_t(guess) : j) : i;
+        if (!s.xs.empty())
+            return kernels::firstReached(s.xs, s.xStarts, s.xStartsOrigin, i, j, g, [&](double v) { return reached(pixelOf(v)); });
+        return kernels::firstIndexFrom(i, j, g, [&](std::size_t k) { return reached(px(k)); });
     }
 
     // The first point after i that lies in another column than c; at most end.
     std::size_t columnEnd(std::size_t i, std::size_t end, double c) const
     {
-        // Even x leaves column c where its pixel passes the column's far edge.
-        const double guess = b > 0 ? std::ceil(indexAt(c + 1.0)) : std::floor(indexAt(c)) + 1.0;
-        return firstWhereNear(i + 1, end, guess, [&](std::size_t k) { return column(k) != c; });
+        // The line leaves column c where its pixel passes the column's far edge.
+        return firstWhere(i + 1, end, b > 0 ? c + 1.0 : c, [&](double p) { return std::floor(p) != c; });
     }
 
     // The first of points [i, j) of column c, in index order, whose x rounds past the column's
@@ -85,8 +75,7 @@ struct Line {
         if (b == 0.0)
             return i;
         const double mid = c + 0.5;
-        const double guess = b > 0 ? std::ceil(indexAt(mid)) : std::floor(indexAt(mid)) + 1.0;
-        const std::size_t h = firstWhereNear(i, j, guess, [&](std::size_t k) { return b > 0 ? px(k) >= mid : px(k) < mid; });
+        const std::size_t h = firstWhere(i, j, mid, [&](double p) { return b > 0 ? p >= mid : p < mid; });
         return h < j ? h : i;
     }
 
@@ -282,19 +271,41 @@ struct Columns {
     }
 };
 
+// Asks for the cache line of `p`. One of each page is read outright: a prefetch whose address
+// is not yet translated is dropped, and a read has the translation made while other work goes on.
+void fetchAhead(const double* p, std::size_t lines)
+{
+    static_cast<void>(*static_cast<const volatile double*>(p));
+    for (std::size_t k = 1; k < lines; ++k)
+        __builtin_prefetch(p + 8 * k);
+}
+
 // The values read at the column ends, and the pyramid's nodes beside them, lie in memory the
 // caches seldom hold: those of the column after next, for a column [i, j), are asked for now, and
 // arrive while these columns are worked out. Its end and its middle, where an antialiased column
-// is split, are those the column ahead of them left unasked.
+// is split, are those the column ahead of them left unasked. With explicit x, so are the x that
+// column's two searches end in, and the blocks' first x they begin with.
 void prefetchAhead(const CurvePoints& samples, const MinMaxPyramid& pyramid, std::size_t i, std::size_t j)
 {
+    constexpr std::size_t block = MinMaxPyramid::BlockSize;
+    constexpr std::size_t lines = block / 8;
     const std::size_t n = samples.y.size();
-    if (const std::size_t width = j - i; width > 4 * MinMaxPyramid::BlockSize && j + 2 * width + MinMaxPyramid::BlockSize <= n) {
-        const double* ahead = samples.y.data() + (j + 2 * width) / MinMaxPyramid::BlockSize * MinMaxPyramid::BlockSize;
-        for (std::size_t k = 0; k < MinMaxPyramid::BlockSize; k += 8)
-            __builtin_prefetch(ahead + k);
-        pyramid.prefetchEnd(j + width + width / 2);
-        pyramid.prefetchEnd(j + 2 * width);
+    const std::size_t width = j - i;
+    if (width <= 4 * block || j + 2 * width + block > n)
+        return;
+    const std::size_t end = (j + 2 * width) / block * block;
+    const std::size_t middle = (j + 2 * width - width / 2) / block * block;
+    fetchAhead(samples.y.data() + end, lines);
+    pyramid.prefetchEnd(j + width + width / 2);
+    pyramid.prefetchEnd(j + 2 * width);
+    if (samples.xs.empty())
+        return;
+    const std::size_t origin = samples.xStartsOrigin;
+    const bool starts = samples.xStarts.size() == kernels::blockCount(origin + n);
+    for (const std::size_t at : {end, middle}) {
+        fetchAhead(samples.xs.data() + at, lines);
+        if (starts)
+            fetchAhead(samples.xStarts.data() + (origin + at) / block, 1);
     }
 }
 

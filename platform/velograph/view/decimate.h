@@ -10,6 +10,7 @@
 #include "polyline.h"
 #include "drawable.h"
 
+#include <cstddef>
 #include <span>
 
 namespace velograph::view {
@@ -23,6 +24,11 @@ struct CurvePoints {
     // Explicit x instead of x0 + i·dx, never falling, as many as y; empty for even spacing. A
     // pixel column's points are then found by searching x.
     std::span<const double> xs = {};
+    // The first x of each block of kernels::BlockSize values of the store that xs is the tail
+    // of, xs[0] being its value xStartsOrigin, through which that search runs; empty when not
+    // known, and xs is then searched whole.
+    std::span<const double> xStarts = {};
+    std::size_t xStartsOrigin = 0;
 };
 
 // The points of `samples` that the horizontal pixel range [left, right] shows, plus one on each
