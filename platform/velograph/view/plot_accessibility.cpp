@@ -117,14 +117,12 @@ QString readoutOf(const PlotWidget& widget)
     return m.shown ? m.text : QString();
 }
 
-// The measuring readout, inside the plot: a screen reader reads it, and hears of its changes,
-// without the plot's whole description. It has no QObject of its own, and is empty and
-// invisible while no measuring line shows.
-class ReadoutAccessible final : public QAccessibleInterface {
+// A part drawn inside the plot that a screen reader reads on its own: it has no QObject and no
+// children, and its parent is the plot.
+class PlotPartAccessible : public QAccessibleInterface {
 public:
-    explicit ReadoutAccessible(PlotWidget* widget) : widget_(widget) {}
+    explicit PlotPartAccessible(PlotWidget* widget) : widget_(widget) {}
 
-    bool isValid() const override { return !widget_.isNull(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget_.data()); }
@@ -132,11 +130,23 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<PlotWidget> widget_;
+};
+
+// The measuring readout, inside the plot: a screen reader reads it, and hears of its changes,
+// without the plot's whole description. It is empty and invisible while no measuring line shows.
+class ReadoutAccessible final : public PlotPartAccessible {
+public:
+    using PlotPartAccessible::PlotPartAccessible;
+
+    bool isValid() const override { return !widget_.isNull(); }
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name && widget_ ? readoutOf(*widget_) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
         // Where the readout is drawn is the painter's business; the plot's area is near enough.
@@ -150,9 +160,6 @@ public:
         s.invisible = !widget_ || readoutOf(*widget_).isEmpty();
         return s;
     }
-
-private:
-    QPointer<PlotWidget> widget_;
 };
 
 // A legend entry as a screen reader hears of it: what it is and its name; a curve's entry is a
@@ -171,9 +178,9 @@ QString entryName(const LegendEntry& e)
 }
 
 // One entry of the widget's legend, by its place in it; invalid while the legend has fewer.
-class LegendEntryAccessible final : public QAccessibleInterface {
+class LegendEntryAccessible final : public PlotPartAccessible {
 public:
-    LegendEntryAccessible(PlotWidget* widget, std::size_t index) : widget_(widget), index_(index) {}
+    LegendEntryAccessible(PlotWidget* widget, std::size_t index) : PlotPartAccessible(widget), index_(index) {}
 
     const LegendEntry* entry() const
     {
@@ -182,19 +189,11 @@ public:
         return &widget_->legend().entries[index_];
     }
     bool isValid() const override { return entry() != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
         const LegendEntry* e = entry();
         return t == QAccessible::Name && e ? entryName(*e) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
         const LegendEntry* e = entry();
@@ -220,7 +219,6 @@ public:
     }
 
 private:
-    QPointer<PlotWidget> widget_;
     std::size_t index_;
 };
 
