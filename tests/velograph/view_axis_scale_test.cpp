@@ -1,6 +1,8 @@
 // Logarithmic and date-time axes in the view: their ticks and labels on a table of ranges, and
 // curves on logarithmic axes drawn from their column extremes against drawing every point.
 
+#include "curve_pictures.h"
+
 #include "velograph/view/axis_labels.h"
 #include "velograph/view/decimate.h"
 #include "velograph/view/log_ticks.h"
@@ -220,33 +222,14 @@ QImage renderLog(const CurvePoints& s, const MinMaxPyramid* pyramid, bool logX, 
     const QSize size(600, 300);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    const QRectF area(0, 0, size.width(), size.height());
     const double xEnd = s.x0 + s.dx * double(s.y.size() - 1);
     const ScaleMap x = logX ? ScaleMap::logarithmic(s.x0 > 0 ? s.x0 : s.dx, xEnd, 0, 600) : ScaleMap(s.x0, xEnd, 0, 600);
     const ScaleMap y = ScaleMap::logarithmic(1e-3, 1e3, 300, 0);
-    Polyline line;
-    curveLine(s, pyramid, x, y, area.left(), area.right(), 1.0, antialias, line);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, antialias);
-    p.setClipRect(area);
-    p.setPen(QPen(QColor(255, 255, 0), 1.0));
-    StrokeScratch scratch;
-    strokePolyline(p, line, RasterTarget::of(p), scratch);
+    pictures::strokeCurveLine(image, s, pyramid, x, y, antialias);
     return image;
 }
 
-double differingFraction(const QImage& a, const QImage& b, int tolerance)
-{
-    std::size_t differ = 0;
-    for (int row = 0; row < a.height(); ++row)
-        for (int col = 0; col < a.width(); ++col) {
-            const QRgb pa = a.pixel(col, row);
-            const QRgb pb = b.pixel(col, row);
-            const int d = std::max({std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)), std::abs(qBlue(pa) - qBlue(pb))});
-            differ += d > tolerance;
-        }
-    return double(differ) / (double(a.width()) * a.height());
-}
+using pictures::differingFraction;
 
 } // namespace
 

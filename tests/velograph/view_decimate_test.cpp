@@ -1,5 +1,7 @@
 // Decimation against the line through every point: the pyramid's answers against a plain scan,
 // and the pixels of both lines on a table of signals.
+#include "curve_pictures.h"
+
 #include "velograph/view/curve_item.h"
 #include "velograph/view/curve_shapes.h"
 #include "velograph/view/decimate.h"
@@ -60,37 +62,15 @@ QImage render(const CurvePoints& s, const MinMaxPyramid* pyramid, QSize size, bo
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
-    const QRectF area(0, 0, size.width(), size.height());
     const double xStart = s.xs.empty() ? s.x0 : s.xs.front();
     const double xEnd = s.xs.empty() ? s.x0 + s.dx * double(s.y.size() - 1) : s.xs.back();
-    const ScaleMap x(std::min(xStart, xEnd), std::max(xStart, xEnd), area.left(), area.right());
-    const ScaleMap y(-1.2, 1.2, area.bottom(), area.top());
-    Polyline line;
-    curveLine(s, pyramid, x, y, area.left(), area.right(), ratio, antialias, line);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, antialias);
-    p.setClipRect(area);
-    p.setPen(QPen(QColor(255, 255, 0), 1.0));
-    StrokeScratch scratch;
-    strokePolyline(p, line, RasterTarget::of(p), scratch);
+    const ScaleMap x(std::min(xStart, xEnd), std::max(xStart, xEnd), 0, size.width());
+    const ScaleMap y(-1.2, 1.2, size.height(), 0);
+    pictures::strokeCurveLine(image, s, pyramid, x, y, antialias);
     return image;
 }
 
-// The share of pixels that differ by more than `tolerance` in some channel.
-double differingFraction(const QImage& a, const QImage& b, int tolerance = 0)
-{
-    std::size_t differ = 0;
-    for (int row = 0; row < a.height(); ++row) {
-        const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(row));
-        const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(row));
-        for (int col = 0; col < a.width(); ++col) {
-            const int d = std::max({std::abs(qRed(pa[col]) - qRed(pb[col])), std::abs(qGreen(pa[col]) - qGreen(pb[col])),
-                std::abs(qBlue(pa[col]) - qBlue(pb[col]))});
-            differ += d > tolerance;
-        }
-    }
-    return double(differ) / (double(a.width()) * a.height());
-}
+using pictures::differingFraction;
 
 std::vector<double> signal(std::size_t n, const std::function<double(std::size_t, std::mt19937&)>& f)
 {
