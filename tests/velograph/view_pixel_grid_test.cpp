@@ -30,32 +30,37 @@ QImage blank(double ratio)
     return image;
 }
 
-// Lines across the area, on its edges, between pixels and just inside its right end.
-std::vector<QLineF> uprights()
+// Lines across `area`, on its edges, between pixels and just inside its right end.
+std::vector<QLineF> uprights(QRectF area = Area)
 {
     std::vector<QLineF> lines;
     for (double x : {10.3, 11.0, 40.5, 70.25, 99.9, 133.2, 133.7})
-        lines.emplace_back(QPointF(x, Area.top()), QPointF(x, Area.bottom()));
+        lines.emplace_back(QPointF(x, area.top()), QPointF(x, area.bottom()));
     return lines;
 }
 
 TEST(PixelGrid, AreaWithItsUprightsInOnePassLooksAsFilledThenDrawn)
 {
-    for (double ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
-        QImage expected = blank(ratio);
-        {
-            QPainter p(&expected);
-            const view::PixelGrid grid(p);
-            p.fillRect(grid.snapped(Area), Fill);
-            p.setClipRect(grid.snapped(Area));
-            grid.fillLines(p, uprights(), Line);
+    // The area, and one reaching millions of pixels beyond the image each way, of which only the
+    // image's rows are filled.
+    const QRectF tall(Area.left(), -3e6, Area.width(), 6e6);
+    for (const QRectF& area : {Area, tall}) {
+        for (double ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+            QImage expected = blank(ratio);
+            {
+                QPainter p(&expected);
+                const view::PixelGrid grid(p);
+                p.fillRect(grid.snapped(area), Fill);
+                p.setClipRect(grid.snapped(area));
+                grid.fillLines(p, uprights(area), Line);
+            }
+            QImage once = blank(ratio);
+            {
+                QPainter p(&once);
+                ASSERT_TRUE(view::PixelGrid(p).fillWithUprights(p, area, Fill, uprights(area), Line)) << "ratio " << ratio;
+            }
+            EXPECT_EQ(test::difference(once, expected), "") << "ratio " << ratio << ", area height " << area.height();
         }
-        QImage once = blank(ratio);
-        {
-            QPainter p(&once);
-            ASSERT_TRUE(view::PixelGrid(p).fillWithUprights(p, Area, Fill, uprights(), Line)) << "ratio " << ratio;
-        }
-        EXPECT_EQ(test::difference(once, expected), "") << "ratio " << ratio;
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QRect>
 #include <QRectF>
 
 #include <vector>
@@ -71,6 +72,7 @@ private:
 
     bool aligned_ = false;
     bool texturesFillExactly_ = false;
+    QRect device_;  // the device's pixels where textures fill exactly (then it is an image)
     double scale_ = 1.0;
     double dx_ = 0.0;
     double dy_ = 0.0;
