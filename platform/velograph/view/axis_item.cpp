@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velograph::view {
 
@@ -94,20 +95,32 @@ GridItem::GridItem(const Ticks& x, int xMode, const Ticks& y, int yMode, QColor 
 {
 }
 
-GridItem::Lines GridItem::lines(const ScaleMap& x, const ScaleMap& y, QRectF area) const
+GridItem::Lines GridItem::lines(const ScaleMap& x, const ScaleMap& y, QRectF area, const PixelGrid& grid) const
 {
     Lines out;
+    // Ticks come in order, so that lines on one device column (row) come one after another. A
+    // grid that is not aligned to device pixels keeps every line.
+    auto distinct = [&grid](int device, std::optional<int>& last) {
+        if (!grid.aligned())
+            return true;
+        if (last == device)
+            return false;
+        last = device;
+        return true;
+    };
     auto vertical = [&](const std::vector<double>& values, std::vector<QLineF>& into) {
+        std::optional<int> last;
         for (double v : values) {
             const double p = x.toPixel(v);
-            if (p > area.left() && p < area.right())
+            if (p > area.left() && p < area.right() && distinct(grid.columnOf(p), last))
                 into.emplace_back(QPointF(p, area.top()), QPointF(p, area.bottom()));
         }
     };
     auto horizontal = [&](const std::vector<double>& values, std::vector<QLineF>& into) {
+        std::optional<int> last;
         for (double v : values) {
             const double p = y.toPixel(v);
-            if (p > area.top() && p < area.bottom())
+            if (p > area.top() && p < area.bottom() && distinct(grid.rowOf(p), last))
                 into.emplace_back(QPointF(area.left(), p), QPointF(area.right(), p));
         }
     };
@@ -134,7 +147,7 @@ void GridItem::drawLines(QPainter& painter, const std::vector<QLineF>& major, co
 
 void GridItem::draw(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area) const
 {
-    Lines l = lines(x, y, area);
+    Lines l = lines(x, y, area, PixelGrid(painter));
     l.upright.insert(l.upright.end(), l.level.begin(), l.level.end());
     drawLines(painter, l.upright, l.minor, area);
 }
@@ -143,7 +156,7 @@ void GridItem::drawOnArea(QPainter& painter, const ScaleMap& x, const ScaleMap& 
 {
     const PixelGrid grid(painter);
     const QRectF box = grid.snapped(area);
-    Lines l = lines(x, y, area);
+    Lines l = lines(x, y, area, grid);
     // The vertical lines lie in every row of the area: filled with it, they cost nothing more.
     // Lines of one opaque colour light the same pixels in any order; the grid is cut to the
     // area, so the painter's own clip must leave all of it.

@@ -4,6 +4,7 @@
 
 #include "axis_labels.h"
 #include "drawable.h"
+#include "pixel_grid.h"
 #include "ticks.h"
 
 #include <QColor>
@@ -44,13 +45,17 @@ public:
     // Fills the plot area in `areaColour` and draws the grid over it.
     void drawOnArea(QPainter& painter, const ScaleMap& x, const ScaleMap& y, QRectF area, QColor areaColour) const;
 
-private:
     struct Lines {
         std::vector<QLineF> upright;  // major, across the X axis
         std::vector<QLineF> level;    // major, across the Y axis
         std::vector<QLineF> minor;
     };
-    Lines lines(const ScaleMap& x, const ScaleMap& y, QRectF area) const;
+    // The lines drawn inside `area` on `grid`: of the ticks that fall on one device column (row),
+    // only the first, as the others light the same pixels. However many ticks an axis has, no
+    // kind of line outnumbers the area's device pixels across it.
+    Lines lines(const ScaleMap& x, const ScaleMap& y, QRectF area, const PixelGrid& grid) const;
+
+private:
     // Draws `major` and `minor` cut to the plot area.
     void drawLines(QPainter& painter, const std::vector<QLineF>& major, const std::vector<QLineF>& minor, QRectF area) const;
 

@@ -37,8 +37,10 @@ PixelGrid::PixelGrid(const QPainter& painter) : PixelGrid(RasterTarget::of(paint
 }
 
 PixelGrid::PixelGrid(const RasterTarget& target)
-    : aligned_(target.aligned), texturesFillExactly_(target.texturesFillExactly())
+    : aligned_(target.aligned), texturesFillExactly_(target.texturesFillExactly() && target.image)
 {
+    if (texturesFillExactly_)
+        device_ = target.image->rect();
     if (!aligned_)
         return;
     scale_ = target.scale;
@@ -187,18 +189,26 @@ bool PixelGrid::fillWithUprights(QPainter& painter, QRectF r, QColor fill, const
 {
     if (!texturesFillExactly_ || fill.alpha() != 255 || colour.alpha() != 255)
         return false;
-    const int x0 = edgeX(r.left());
-    const int x1 = edgeX(r.right());
-    const int y0 = edgeY(r.top());
-    const int y1 = edgeY(r.bottom());
-    if (x1 <= x0 || y1 <= y0 || x1 - x0 > MaxTextureWidth)
+    const int top = edgeY(r.top());
+    const int bottom = edgeY(r.bottom());
+    if (edgeX(r.right()) <= edgeX(r.left()) || bottom <= top)
+        return false;
+    // Only the rows and columns on the device: an area far larger than the control (a tall or
+    // wide one that a program set) costs no more than the device's pixels.
+    const int x0 = std::max(edgeX(r.left()), device_.left());
+    const int x1 = std::min(edgeX(r.right()), device_.right() + 1);
+    const int y0 = std::max(top, device_.top());
+    const int y1 = std::min(bottom, device_.bottom() + 1);
+    if (x1 <= x0 || y1 <= y0)
+        return true;  // nothing of it shows
+    if (x1 - x0 > MaxTextureWidth)
         return false;
     // One row of the area as it comes out, repeated down it.
     QImage row(x1 - x0, 1, QImage::Format_RGB32);
     row.fill(fill.rgb());
     auto* pixels = reinterpret_cast<QRgb*>(row.bits());
     for (const QLineF& l : lines) {
-        if (l.x1() != l.x2() || edgeY(std::min(l.y1(), l.y2())) > y0 || edgeY(std::max(l.y1(), l.y2())) < y1)
+        if (l.x1() != l.x2() || edgeY(std::min(l.y1(), l.y2())) > top || edgeY(std::max(l.y1(), l.y2())) < bottom)
             return false;  // not a line across the whole area
         const int first = firstX(l.x1());
         for (int x = std::max(first, x0); x < std::min(first + lineWidth_, x1); ++x)

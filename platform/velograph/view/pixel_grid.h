@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QRect>
 #include <QRectF>
 
 #include <vector>
@@ -36,6 +37,10 @@ public:
     int lineWidth() const { return lineWidth_; }
     // `r` (logical) with each edge moved to the nearest device pixel boundary.
     QRectF snapped(QRectF r) const;
+    // The first device column (row) that a line at logical x (y) covers; lines with the same
+    // first column (row) light the same pixels. Meaningful only where aligned().
+    int columnOf(double x) const { return firstX(x); }
+    int rowOf(double y) const { return firstY(y); }
     // Fills each of `lines` in `colour`; a line that is not axis-parallel is stroked.
     void fillLines(QPainter& painter, const std::vector<QLineF>& lines, QColor colour) const;
     // Axis-parallel `lines` as dots in `colour`: squares of lineWidth() device pixels, two widths
@@ -67,6 +72,7 @@ private:
 
     bool aligned_ = false;
     bool texturesFillExactly_ = false;
+    QRect device_;  // the device's pixels where textures fill exactly (then it is an image)
     double scale_ = 1.0;
     double dx_ = 0.0;
     double dy_ = 0.0;
