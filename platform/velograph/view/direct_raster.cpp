@@ -1,8 +1,13 @@
 #include "direct_raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velograph::view {
 
@@ -23,19 +28,65 @@ DirectRaster::DirectRaster(QImage& image, double scale, QPointF shift, QRect cli
 
 void DirectRaster::blendColumn(double x, double top, double bottom, QRgb premultiplied) const
 {
-    const int column = wholeBelow(x * scale_ + dx_);
-    if (column < clip_.left() || column > clip_.right())
-        return;
-    const int first = std::max(clip_.top(), wholeBelow(top * scale_ + dy_ + 0.5));
-    const int last = std::min(clip_.bottom() + 1, wholeBelow(bottom * scale_ + dy_ + 0.5));
+    blendRows(wholeBelow(x * scale_ + dx_), wholeBelow(top * scale_ + dy_ + 0.5), wholeBelow(bottom * scale_ + dy_ + 0.5),
+        premultiplied);
+}
+
+void DirectRaster::blendColumns(int left, std::span<const int> first, std::span<const int> end, QRgb premultiplied) const
+{
+    const int count = int(first.size());
+    // The columns inside the clip go four at a time, the others and those left over one by one.
+    const int inFirst = std::clamp(clip_.left() - left, 0, count);
+    const int inEnd = std::clamp(clip_.right() + 1 - left, inFirst, count);
+    int foursEnd = inFirst;
+#if defined(__SSE2__)
     const unsigned keep = 255u - qAlpha(premultiplied);
-    QRgb* p = bits_ + qsizetype(first) * stride_ + column;
-    if (keep == 0) {
-        for (int row = first; row < last; ++row, p += stride_)
-            *p = premultiplied;
-    } else {
-        for (int row = first; row < last; ++row, p += stride_)
-            *p = premultiplied + byteMul(*p, keep);
+    const __m128i shade = _mm_set1_epi32(int(premultiplied));
+    const __m128i keeps = _mm_set1_epi16(short(keep));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    for (; foursEnd + 4 <= inEnd; foursEnd += 4) {
+        // Each lane writes the rows r of its column with from - 1 < r < to; the four, the rows
+        // any lane writes.
+        std::array<int, 4> below{};
+        std::array<int, 4> ends{};
+        int rowFirst = clip_.bottom() + 1;
+        int rowEnd = clip_.top();
+        for (int lane = 0; lane < 4; ++lane) {
+            const std::size_t j = std::size_t(foursEnd + lane);
+            const int from = std::max(first[j], clip_.top());
+            const int to = std::min(end[j], clip_.bottom() + 1);
+            below[std::size_t(lane)] = from - 1;
+            ends[std::size_t(lane)] = to;
+            if (from < to) {
+                rowFirst = std::min(rowFirst, from);
+                rowEnd = std::max(rowEnd, to);
+            }
+        }
+        const __m128i lanesBelow = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below.data()));
+        const __m128i lanesEnd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ends.data()));
+        QRgb* pixels = bits_ + qsizetype(rowFirst) * stride_ + left + foursEnd;
+        for (int row = rowFirst; row < rowEnd; ++row, pixels += stride_) {
+            const __m128i r = _mm_set1_epi32(row);
+            __m128i* at = reinterpret_cast<__m128i*>(pixels);
+            const __m128i under = _mm_loadu_si128(at);
+            const __m128i inside = _mm_and_si128(_mm_cmpgt_epi32(r, lanesBelow), _mm_cmpgt_epi32(lanesEnd, r));
+            __m128i over = shade;
+            if (keep != 0) {
+                // shade + under × keep / 255 on each byte, rounded as byteMul() rounds it.
+                __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), keeps);
+                __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), keeps);
+                lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), half), 8);
+                hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), half), 8);
+                over = _mm_add_epi8(_mm_packus_epi16(lo, hi), shade);
+            }
+            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(inside, over), _mm_andnot_si128(inside, under)));
+        }
+    }
+#endif
+    for (int j = 0; j < count; ++j) {
+        if (j < inFirst || j >= foursEnd)
+            blendRows(left + j, first[std::size_t(j)], end[std::size_t(j)], premultiplied);
     }
 }
 

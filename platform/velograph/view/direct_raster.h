@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QRgb>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -28,6 +29,11 @@ public:
     // logical rows `top` and `bottom` (which lie on device pixel edges), as an aliased one-pixel
     // line from (x, top) to (x, bottom) does.
     void blendColumn(double x, double top, double bottom, QRgb premultiplied) const;
+    // The same for device rows [first, end) of device column `column`, within the clip.
+    void blendRows(int column, int first, int end, QRgb premultiplied) const;
+    // The same for rows [first[j], end[j]) of each device column left + j: what blendRows() of
+    // each column writes, four neighbouring columns at a time.
+    void blendColumns(int left, std::span<const int> first, std::span<const int> end, QRgb premultiplied) const;
 
     // Blends an antialiased line one device pixel wide in `ink`'s colour through `count` points
     // (logical pixels)
@@ -84,6 +90,23 @@ inline QRgb byteMul(QRgb x, unsigned a)
     x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
     x &= 0xff00ff00u;
     return x | t;
+}
+
+inline void DirectRaster::blendRows(int column, int first, int end, QRgb premultiplied) const
+{
+    if (column < clip_.left() || column > clip_.right())
+        return;
+    first = std::max(first, clip_.top());
+    end = std::min(end, clip_.bottom() + 1);
+    const unsigned keep = 255u - qAlpha(premultiplied);
+    QRgb* p = bits_ + qsizetype(first) * stride_ + column;
+    if (keep == 0) {
+        for (int row = first; row < end; ++row, p += stride_)
+            *p = premultiplied;
+    } else {
+        for (int row = first; row < end; ++row, p += stride_)
+            *p = premultiplied + byteMul(*p, keep);
+    }
 }
 
 } // namespace velograph::view

@@ -58,8 +58,8 @@ void fillBars(QPainter& painter, const Polyline& line, const std::optional<Direc
     const QColor colour = painter.pen().color();
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     const BarWidening w = barWidening(deviceWidth, ratio);
-    scratch.spill.start(direct, colour);
-    scratch.bars.start(direct, colour);
+    scratch.spill.start(direct, colour, w.device);
+    scratch.bars.start(direct, colour, w.device);
     if (antialiased)
         addSpill(scratch.spill, line, w);
     for (const QRectF& r : line.bars)
