@@ -1,10 +1,12 @@
-// The bars of dense columns and their spill, written straight into the image as whole device
-// rows and the solid runs of neighbouring columns together, against the same written a column at
-// a time from logical coordinates: the same bytes, whatever the pen, the ink, the format, the
-// pixel ratio and the clip.
+// The bars of dense columns and their spill, stroked straight into the image as whole device rows
+// and the solid runs of neighbouring columns together, against the same written a column at a
+// time from logical coordinates: the same bytes, whatever the pen, the ink, the format, the pixel
+// ratio and the clip.
 #include "velograph/view/column_batches.h"
 #include "velograph/view/direct_raster.h"
+#include "velograph/view/paint_scratch.h"
 #include "velograph/view/polyline.h"
+#include "velograph/view/raster_target.h"
 #include "velograph/view/stroke_polyline.h"
 
 #include <QImage>
@@ -61,11 +63,11 @@ Polyline denseBars(const BarsCase& c, unsigned seed)
     return line;
 }
 
-// The bars drawn as a stroke draws them, into a picture of random pixels, clipped to a rectangle
-// that cuts columns and rows. The shift is the direct writes' (device pixels).
-QImage drawBars(const BarsCase& c, const Polyline& line, QPointF shift)
+// A picture of random pixels.
+QImage randomPicture(const BarsCase& c)
 {
     QImage image(QSize(200, 200) * c.ratio, c.format);
+    image.setDevicePixelRatio(c.ratio);
     std::mt19937 rng(7);
     for (int y = 0; y < image.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -74,7 +76,34 @@ QImage drawBars(const BarsCase& c, const Polyline& line, QPointF shift)
             row[x] = qRgba(int(rng() % (alpha + 1)), int(rng() % (alpha + 1)), int(rng() % (alpha + 1)), int(alpha));
         }
     }
-    const QRect clip(int(7 * c.ratio) + 1, int(9 * c.ratio), int(150 * c.ratio) + 1, int(170 * c.ratio));
+    return image;
+}
+
+// The painter is moved by Shift and clipped to Clip (logical pixels), which cuts columns.
+const QPoint Shift(2, 3);
+const QRect Clip(9, 9, 151, 170);
+
+// The bars stroked, straight into the picture.
+QImage stroked(const BarsCase& c, const Polyline& line)
+{
+    QImage image = randomPicture(c);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, c.antialiased);
+    painter.translate(Shift);
+    painter.setClipRect(Clip);
+    painter.setPen(QPen(c.colour, c.pen));
+    StrokeScratch scratch;
+    strokePolyline(painter, line, RasterTarget::of(painter), scratch);
+    return image;
+}
+
+// The same bars and spill written a column at a time from logical coordinates: a shift of a
+// billionth of a device pixel lands every pixel where none does, and takes the writes that way.
+QImage columnAtATime(const BarsCase& c, const Polyline& line)
+{
+    QImage image = randomPicture(c);
+    const QPointF shift = QPointF(Shift) * c.ratio + QPointF(1e-9, 1e-9);
+    const QRect clip(Clip.translated(Shift).topLeft() * c.ratio, Clip.size() * c.ratio);
     const std::optional<DirectRaster> direct = DirectRaster(image, c.ratio, shift, clip);
     const BarWidening w = barWidening(c.pen * c.ratio, c.ratio);
     ColumnBatches spill;
@@ -98,11 +127,7 @@ TEST_P(DenseBars, WriteTheBytesOfAColumnAtATime)
     const BarsCase& c = GetParam();
     for (unsigned seed = 1; seed <= 4; ++seed) {
         const Polyline line = denseBars(c, seed);
-        // A shift of a billionth of a pixel lands every pixel where none does, and takes the
-        // writes a column at a time, from logical coordinates.
-        const QImage reference = drawBars(c, line, QPointF(1e-9, 1e-9));
-        const QImage whole = drawBars(c, line, QPointF(0, 0));
-        ASSERT_EQ(whole, reference) << "seed " << seed;
+        ASSERT_EQ(stroked(c, line), columnAtATime(c, line)) << "seed " << seed;
     }
 }
 

@@ -48,6 +48,39 @@ void inverseRoots(float* v, std::size_t count, float least)
 #endif
 }
 
+// The bars' spill, where they are antialiased, and the bars themselves, into their batches.
+// Compiled once more, everything it calls inlined, for processors with SSE4.1: floor and ceil,
+// a few for every run of rows, are then an instruction each where SSE2 takes about ten.
+void batchBarsWith(StrokeScratch& scratch, const Polyline& line, const BarWidening& w, bool antialiased)
+{
+    if (antialiased)
+        addSpill(scratch.spill, line, w);
+    for (const QRectF& r : line.bars)
+        addColumn(scratch.bars, r.adjusted(-w.left, -w.grow, w.right, w.grow), w.device, antialiased ? 1.0 : -1.0);
+}
+
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(__SSE4_1__)
+__attribute__((target("sse4.1"), flatten)) void batchBarsSse41(StrokeScratch& scratch, const Polyline& line,
+    const BarWidening& w, bool antialiased)
+{
+    batchBarsWith(scratch, line, w, antialiased);
+}
+
+void batchBars(StrokeScratch& scratch, const Polyline& line, const BarWidening& w, bool antialiased)
+{
+    static const bool sse41 = __builtin_cpu_supports("sse4.1");
+    if (sse41)
+        batchBarsSse41(scratch, line, w, antialiased);
+    else
+        batchBarsWith(scratch, line, w, antialiased);
+}
+#else
+void batchBars(StrokeScratch& scratch, const Polyline& line, const BarWidening& w, bool antialiased)
+{
+    batchBarsWith(scratch, line, w, antialiased);
+}
+#endif
+
 // Bars are whole device columns filled without antialiasing, at a fraction of what the
 // antialiased rasterizer charges for the same pixels; a share of the colour in the neighbouring
 // columns, over the extent of the bar's half beside each, stands for what the line through every
@@ -60,10 +93,7 @@ void fillBars(QPainter& painter, const Polyline& line, const std::optional<Direc
     const BarWidening w = barWidening(deviceWidth, ratio);
     scratch.spill.start(direct, colour, w.device);
     scratch.bars.start(direct, colour, w.device);
-    if (antialiased)
-        addSpill(scratch.spill, line, w);
-    for (const QRectF& r : line.bars)
-        addColumn(scratch.bars, r.adjusted(-w.left, -w.grow, w.right, w.grow), w.device, antialiased ? 1.0 : -1.0);
+    batchBars(scratch, line, w, antialiased);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     scratch.spill.finish(painter);
