@@ -5,10 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace velograph::view {
 
 namespace {
@@ -43,8 +39,6 @@ void DirectRaster::blendColumns(int left, std::span<const int> first, std::span<
     const unsigned keep = 255u - qAlpha(premultiplied);
     const __m128i shade = _mm_set1_epi32(int(premultiplied));
     const __m128i keeps = _mm_set1_epi16(short(keep));
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(128);
     for (; foursEnd + 4 <= inEnd; foursEnd += 4) {
         // Each lane writes the rows r of its column with from - 1 < r < to; the four, the rows
         // any lane writes.
@@ -71,15 +65,7 @@ void DirectRaster::blendColumns(int left, std::span<const int> first, std::span<
             __m128i* at = reinterpret_cast<__m128i*>(pixels);
             const __m128i under = _mm_loadu_si128(at);
             const __m128i inside = _mm_and_si128(_mm_cmpgt_epi32(r, lanesBelow), _mm_cmpgt_epi32(lanesEnd, r));
-            __m128i over = shade;
-            if (keep != 0) {
-                // shade + under × keep / 255 on each byte, rounded as byteMul() rounds it.
-                __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), keeps);
-                __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), keeps);
-                lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), half), 8);
-                hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), half), 8);
-                over = _mm_add_epi8(_mm_packus_epi16(lo, hi), shade);
-            }
+            const __m128i over = keep != 0 ? blendFour(under, shade, keeps) : shade;
             _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(inside, over), _mm_andnot_si128(inside, under)));
         }
     }
