@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QPoint>
 #include <QRectF>
 #include <QRgb>
 
