@@ -31,6 +31,7 @@ struct BarsCase {
     double pen = 1.0;
     bool antialiased = true;
     bool gaps = false;  // columns left out, and bars without sides
+    bool far = false;   // some bars out of any image's reach, or not finite
 };
 
 // A dense curve's bars as decimation leaves them: one device column each, a noisy sine, some
@@ -48,7 +49,13 @@ Polyline denseBars(const BarsCase& c, unsigned seed)
         double top = 100.0 + 60.0 * std::sin(k * 0.04 / c.ratio) - height * u(rng);
         if (u(rng) < 0.15)
             top = std::round(top * c.ratio) / c.ratio;
-        const QRectF bar((12.0 + k) / c.ratio, top, 1.0 / c.ratio, height);
+        QRectF bar((12.0 + k) / c.ratio, top, 1.0 / c.ratio, height);
+        if (c.far && k % 7 == 3) {
+            // From far above to far below, far below alone, or not a number.
+            const double tops[] = {-1e12, -1e300, 1e12, std::nan("")};
+            const double heights[] = {2e12, 2e300, 5.0, 5.0};
+            bar.setRect(bar.left(), tops[k / 7 % 4], bar.width(), heights[k / 7 % 4]);
+        }
         if (c.gaps && u(rng) < 0.3) {
             line.addBar(bar);
             continue;
@@ -143,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Bars, DenseBars,
         BarsCase{"WidePenRatioTwo", 2.0, QImage::Format_RGB32, Translucent, 2.5},
         BarsCase{"Aliased", 1.0, QImage::Format_ARGB32_Premultiplied, Translucent, 1.0, false},
         BarsCase{"Gaps", 1.0, QImage::Format_ARGB32_Premultiplied, Translucent, 1.0, true, true},
-        BarsCase{"GapsRatioTwoRgb32", 2.0, QImage::Format_RGB32, QColor(255, 255, 0), 1.0, true, true}),
+        BarsCase{"GapsRatioTwoRgb32", 2.0, QImage::Format_RGB32, QColor(255, 255, 0), 1.0, true, true},
+        BarsCase{"FarAndNotFinite", 1.0, QImage::Format_ARGB32_Premultiplied, Translucent, 1.0, true, false, true}),
     [](const ::testing::TestParamInfo<BarsCase>& p) { return p.param.name; });
 
 } // namespace
