@@ -9,9 +9,14 @@
 #include <QRect>
 #include <QRgb>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velograph::view {
 
@@ -28,6 +33,11 @@ public:
     // logical rows `top` and `bottom` (which lie on device pixel edges), as an aliased one-pixel
     // line from (x, top) to (x, bottom) does.
     void blendColumn(double x, double top, double bottom, QRgb premultiplied) const;
+    // The same for device rows [first, end) of device column `column`, within the clip.
+    void blendRows(int column, int first, int end, QRgb premultiplied) const;
+    // The same for rows [first[j], end[j]) of each device column left + j: what blendRows() of
+    // each column writes, four neighbouring columns at a time.
+    void blendColumns(int left, std::span<const int> first, std::span<const int> end, QRgb premultiplied) const;
 
     // Blends an antialiased line one device pixel wide in `ink`'s colour through `count` points
     // (logical pixels)
@@ -84,6 +94,54 @@ inline QRgb byteMul(QRgb x, unsigned a)
     x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
     x &= 0xff00ff00u;
     return x | t;
+}
+
+#if defined(__SSE2__)
+// premultiplied + under × keep / 255 on each byte of four pixels, rounded as byteMul() rounds it;
+// `keeps` holds keep in every 16-bit lane.
+inline __m128i blendFour(__m128i under, __m128i premultiplied, __m128i keeps)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), keeps);
+    __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), keeps);
+    lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), half), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), half), 8);
+    return _mm_add_epi8(_mm_packus_epi16(lo, hi), premultiplied);
+}
+#endif
+
+inline void DirectRaster::blendRows(int column, int first, int end, QRgb premultiplied) const
+{
+    if (column < clip_.left() || column > clip_.right())
+        return;
+    first = std::max(first, clip_.top());
+    end = std::min(end, clip_.bottom() + 1);
+    const unsigned keep = 255u - qAlpha(premultiplied);
+    QRgb* p = bits_ + qsizetype(first) * stride_ + column;
+    if (keep == 0) {
+        for (int row = first; row < end; ++row, p += stride_)
+            *p = premultiplied;
+        return;
+    }
+    int row = first;
+#if defined(__SSE2__)
+    // Four rows at a time: one multiply for the four pixels' channels.
+    const qsizetype s = stride_;
+    const __m128i shade = _mm_set1_epi32(int(premultiplied));
+    const __m128i keeps = _mm_set1_epi16(short(keep));
+    for (; row + 4 <= end; row += 4, p += 4 * s) {
+        const __m128i under = _mm_unpacklo_epi64(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p[0])), _mm_cvtsi32_si128(int(p[s]))),
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p[2 * s])), _mm_cvtsi32_si128(int(p[3 * s]))));
+        const __m128i over = blendFour(under, shade, keeps);
+        p[0] = QRgb(_mm_cvtsi128_si32(over));
+        p[s] = QRgb(_mm_cvtsi128_si32(_mm_srli_si128(over, 4)));
+        p[2 * s] = QRgb(_mm_cvtsi128_si32(_mm_srli_si128(over, 8)));
+        p[3 * s] = QRgb(_mm_cvtsi128_si32(_mm_srli_si128(over, 12)));
+    }
+#endif
+    for (; row < end; ++row, p += stride_)
+        *p = premultiplied + byteMul(*p, keep);
 }
 
 } // namespace velograph::view

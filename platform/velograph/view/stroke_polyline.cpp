@@ -48,6 +48,75 @@ void inverseRoots(float* v, std::size_t count, float least)
 #endif
 }
 
+// addSpill(), where the batches' loop below can inline it (a function seen from outside cannot
+// be, in code built to be loaded anywhere).
+void addSpillTo(ColumnBatches& spill, const Polyline& line, const BarWidening& w)
+{
+    const double device = w.device;
+    const std::vector<QRectF>& all = line.bars;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        const QRectF& r = all[k];
+        QRectF bar = r.adjusted(-w.left, -w.grow, w.right, w.grow);
+        // Spill into a neighbour only where its own bar, widened as this one is, does not cover
+        // the column spilled into anyway.
+        auto spillInto = [&](double left, const QRectF* next) {
+            const QRectF into(left, bar.top(), device, bar.height());
+            if (!next) {
+                addColumn(spill, into, device, BarSpill);
+                return;
+            }
+            const QRectF neighbour = next->adjusted(0, -w.grow, 0, w.grow);
+            if (into.top() < neighbour.top())
+                addColumn(spill, QRectF(into.left(), into.top(), device, std::min(into.bottom(), neighbour.top()) - into.top()), device, BarSpill);
+            if (into.bottom() > neighbour.bottom())
+                addColumn(spill, QRectF(into.left(), std::max(into.top(), neighbour.bottom()), device, into.bottom() - std::max(into.top(), neighbour.bottom())), device, BarSpill);
+        };
+        const bool leftAdjacent = k > 0 && std::abs(all[k - 1].left() - (r.left() - device)) < device * 0.01;
+        const bool rightAdjacent = k + 1 < all.size() && std::abs(all[k + 1].left() - (r.left() + device)) < device * 0.01;
+        const bool sided = k < line.sides.size();
+        const QRectF whole = bar;
+        if (sided)
+            bar = QRectF(whole.left(), line.sides[k].leftTop - w.grow, whole.width(), line.sides[k].leftBottom - line.sides[k].leftTop + 2 * w.grow);
+        spillInto(bar.left() - device, leftAdjacent ? &all[k - 1] : nullptr);
+        if (sided)
+            bar = QRectF(whole.left(), line.sides[k].rightTop - w.grow, whole.width(), line.sides[k].rightBottom - line.sides[k].rightTop + 2 * w.grow);
+        spillInto(bar.right(), rightAdjacent ? &all[k + 1] : nullptr);
+    }
+}
+
+// The bars' spill, where they are antialiased, and the bars themselves, into their batches.
+// Compiled once more, everything it calls inlined, for processors with SSE4.1: floor and ceil,
+// a few for every run of rows, are then an instruction each where SSE2 takes about ten.
+void batchBarsWith(StrokeScratch& scratch, const Polyline& line, const BarWidening& w, bool antialiased)
+{
+    if (antialiased)
+        addSpillTo(scratch.spill, line, w);
+    for (const QRectF& r : line.bars)
+        addColumn(scratch.bars, r.adjusted(-w.left, -w.grow, w.right, w.grow), w.device, antialiased ? 1.0 : -1.0);
+}
+
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(__SSE4_1__)
+__attribute__((target("sse4.1"), flatten)) void batchBarsSse41(StrokeScratch& scratch, const Polyline& line,
+    const BarWidening& w, bool antialiased)
+{
+    batchBarsWith(scratch, line, w, antialiased);
+}
+
+void batchBars(StrokeScratch& scratch, const Polyline& line, const BarWidening& w, bool antialiased)
+{
+    static const bool sse41 = __builtin_cpu_supports("sse4.1");
+    if (sse41)
+        batchBarsSse41(scratch, line, w, antialiased);
+    else
+        batchBarsWith(scratch, line, w, antialiased);
+}
+#else
+void batchBars(StrokeScratch& scratch, const Polyline& line, const BarWidening& w, bool antialiased)
+{
+    batchBarsWith(scratch, line, w, antialiased);
+}
+#endif
+
 // Bars are whole device columns filled without antialiasing, at a fraction of what the
 // antialiased rasterizer charges for the same pixels; a share of the colour in the neighbouring
 // columns, over the extent of the bar's half beside each, stands for what the line through every
@@ -58,12 +127,9 @@ void fillBars(QPainter& painter, const Polyline& line, const std::optional<Direc
     const QColor colour = painter.pen().color();
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     const BarWidening w = barWidening(deviceWidth, ratio);
-    scratch.spill.start(direct, colour);
-    scratch.bars.start(direct, colour);
-    if (antialiased)
-        addSpill(scratch.spill, line, w);
-    for (const QRectF& r : line.bars)
-        addColumn(scratch.bars, r.adjusted(-w.left, -w.grow, w.right, w.grow), w.device, antialiased ? 1.0 : -1.0);
+    scratch.spill.start(direct, colour, w.device);
+    scratch.bars.start(direct, colour, w.device);
+    batchBars(scratch, line, w, antialiased);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     scratch.spill.finish(painter);
@@ -181,36 +247,7 @@ BarWidening barWidening(double deviceWidth, double pixelRatio)
 
 void addSpill(ColumnBatches& spill, const Polyline& line, const BarWidening& w)
 {
-    const double device = w.device;
-    const std::vector<QRectF>& all = line.bars;
-    for (std::size_t k = 0; k < all.size(); ++k) {
-        const QRectF& r = all[k];
-        QRectF bar = r.adjusted(-w.left, -w.grow, w.right, w.grow);
-        // Spill into a neighbour only where its own bar, widened as this one is, does not cover
-        // the column spilled into anyway.
-        auto spillInto = [&](double left, const QRectF* next) {
-            const QRectF into(left, bar.top(), device, bar.height());
-            if (!next) {
-                addColumn(spill, into, device, BarSpill);
-                return;
-            }
-            const QRectF neighbour = next->adjusted(0, -w.grow, 0, w.grow);
-            if (into.top() < neighbour.top())
-                addColumn(spill, QRectF(into.left(), into.top(), device, std::min(into.bottom(), neighbour.top()) - into.top()), device, BarSpill);
-            if (into.bottom() > neighbour.bottom())
-                addColumn(spill, QRectF(into.left(), std::max(into.top(), neighbour.bottom()), device, into.bottom() - std::max(into.top(), neighbour.bottom())), device, BarSpill);
-        };
-        const bool leftAdjacent = k > 0 && std::abs(all[k - 1].left() - (r.left() - device)) < device * 0.01;
-        const bool rightAdjacent = k + 1 < all.size() && std::abs(all[k + 1].left() - (r.left() + device)) < device * 0.01;
-        const bool sided = k < line.sides.size();
-        const QRectF whole = bar;
-        if (sided)
-            bar = QRectF(whole.left(), line.sides[k].leftTop - w.grow, whole.width(), line.sides[k].leftBottom - line.sides[k].leftTop + 2 * w.grow);
-        spillInto(bar.left() - device, leftAdjacent ? &all[k - 1] : nullptr);
-        if (sided)
-            bar = QRectF(whole.left(), line.sides[k].rightTop - w.grow, whole.width(), line.sides[k].rightBottom - line.sides[k].rightTop + 2 * w.grow);
-        spillInto(bar.right(), rightAdjacent ? &all[k + 1] : nullptr);
-    }
+    addSpillTo(spill, line, w);
 }
 
 void strokePolyline(QPainter& painter, const Polyline& line, const RasterTarget& target, StrokeScratch& scratch)
