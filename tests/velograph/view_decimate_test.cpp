@@ -118,6 +118,52 @@ TEST(MinMaxPyramid, AgreesWithAScanOnEveryKindOfRange)
     EXPECT_FALSE(pyramid.query(gaps, 0, 300).finite);
 }
 
+// A ragged end of a range is left unread when its block cannot change the answer; where it can,
+// through an equal extreme that comes first, a zero of the other sign or a gap, it is read. The
+// same in a store whose values begin inside a block (a bounded curve's), with and without indices.
+TEST(MinMaxPyramid, EndsLeftUnreadChangeNothing)
+{
+    constexpr std::size_t origin = 37;
+    std::vector<double> store = signal(origin + 2000, [](std::size_t, std::mt19937& r) {
+        return std::uniform_real_distribution<double>(0.25, 0.75)(r);
+    });
+    const std::span<const double> v = std::span<const double>(store).subspan(origin);
+    struct Case {
+        const char* name;
+        std::size_t at;  // of v
+        double value;
+    };
+    // Blocks begin at 27 + 64k of v: the first marks lie in the ragged head of ranges from 5,
+    // the last ones in the ragged tails of ranges to 1185..1242 and 1499..1562.
+    const std::vector<Case> marks{{"max first in the head", 10, 2.0}, {"its twin", 300, 2.0},
+        {"zero of the other sign first", 12, -0.0}, {"its twin", 400, 0.0}, {"max first in a whole block", 500, 3.0},
+        {"its twin in the tail", 1180, 3.0}, {"gap in the tail", 1500, NaN}};
+    for (const Case& m : marks)
+        store[origin + m.at] = m.value;
+    std::vector<velograph::kernels::BlockExtent> known(velograph::kernels::blockCount(store.size()));
+    velograph::kernels::scanBlocks(store, known);
+    const std::vector<double> plain(v.begin(), v.end());
+    MinMaxPyramid pyramid;
+    pyramid.build(v, known, origin);
+    ASSERT_EQ(pyramid.origin(), origin);
+    for (auto [first, last] : std::vector<std::pair<std::size_t, std::size_t>>{
+             {5, 450}, {5, 1189}, {13, 1195}, {200, 1185}, {250, 1000}, {5, 1510}, {1400, 1505}, {0, 2000}, {1, 1999}})
+        for (const bool withIndices : {true, false}) {
+            const auto want = scan(plain, first, last);
+            const auto got = pyramid.query(v, first, last, withIndices);
+            const std::string what = std::to_string(first) + ".." + std::to_string(last) + (withIndices ? " with indices" : "");
+            ASSERT_TRUE(got.finite) << what;
+            EXPECT_EQ(got.hasGap, want.hasGap) << what;
+            EXPECT_EQ(got.min, want.min) << what;
+            EXPECT_EQ(std::signbit(got.min), std::signbit(want.min)) << what;
+            EXPECT_EQ(got.max, want.max) << what;
+            if (withIndices) {
+                EXPECT_EQ(got.argMin, want.argMin) << what;
+                EXPECT_EQ(got.argMax, want.argMax) << what;
+            }
+        }
+}
+
 // Values near the largest finite double are no gaps, though their sums are not finite.
 TEST(MinMaxPyramid, HugeFiniteValuesAreNoGap)
 {
