@@ -145,25 +145,34 @@ MinMaxPyramid::Extent MinMaxPyramid::query(std::span<const double> values, std::
     };
     Ref refs[128];
     int refCount = 0;
+    // A few whole blocks are taken one by one from the first level, which lies in order in
+    // memory: cheaper than choosing nodes of several levels, whose every choice is a branch that
+    // the processor cannot foresee.
+    constexpr std::size_t FewBlocks = 16;
     if (firstBlock < lastBlock) {
         leftEnd = firstBlock * BlockSize - origin_;
         rightBegin = lastBlock * BlockSize - origin_;
-        Ref right[64];
-        int rightCount = 0;
-        std::size_t lo = firstBlock;
-        std::size_t hi = lastBlock;
-        std::uint32_t level = 0;
-        while (lo < hi) {
-            if (lo & 1)
-                refs[refCount++] = Ref{level, lo++};
-            if (hi & 1)
-                right[rightCount++] = Ref{level, --hi};
-            lo >>= 1;
-            hi >>= 1;
-            ++level;
+        if (lastBlock - firstBlock <= FewBlocks) {
+            for (std::size_t k = firstBlock; k < lastBlock; ++k)
+                refs[refCount++] = Ref{0, k};
+        } else {
+            Ref right[64];
+            int rightCount = 0;
+            std::size_t lo = firstBlock;
+            std::size_t hi = lastBlock;
+            std::uint32_t level = 0;
+            while (lo < hi) {
+                if (lo & 1)
+                    refs[refCount++] = Ref{level, lo++};
+                if (hi & 1)
+                    right[rightCount++] = Ref{level, --hi};
+                lo >>= 1;
+                hi >>= 1;
+                ++level;
+            }
+            while (rightCount > 0)
+                refs[refCount++] = right[--rightCount];
         }
-        while (rightCount > 0)
-            refs[refCount++] = right[--rightCount];
     }
 
     Acc whole;
@@ -206,8 +215,8 @@ MinMaxPyramid::Extent MinMaxPyramid::query(std::span<const double> values, std::
     if (!withIndices)
         return e;
 
-    // The first piece, in index order, that holds each extreme.
-    // The ends left unread hold no value equal to either extreme.
+    // The first piece, in index order, that holds each extreme; an end left unread holds
+    // neither.
     auto locate = [&](double target, bool isMin) -> std::size_t {
         for (std::size_t i = first; readLeft && i < leftEnd; ++i)
             if (values[i] == target)
