@@ -9,6 +9,7 @@
 #include "view_bench_common.h"
 
 #include "velograph/view/curve_item.h"
+#include "velograph/view/decimate.h"
 #include "velograph/view/min_max_pyramid.h"
 #include "velograph/view/paint_scratch.h"
 #include "velograph/view/plot_renderer.h"
@@ -17,6 +18,7 @@
 #include "velograph/view/raster_target.h"
 #include "velograph/view/stroke_polyline.h"
 
+#include "velograph/model/curve_data.h"
 #include "velograph/model/plot.h"
 
 #include <QApplication>
@@ -541,5 +543,37 @@ void WheelStep(benchmark::State& state)
     }
 }
 BENCHMARK(WheelStep)->Unit(benchmark::kMillisecond);
+
+// The columns of a whole curve alone, found and reduced to the polyline that a repaint strokes,
+// antialiased, across 1000 device columns: uniform x (0) or explicit x searched through its
+// blocks' first x (1), kept by curve data as a view reads them. The view moves by a fraction of
+// a column each time, as a follow does.
+void ReduceColumns(benchmark::State& state)
+{
+    const std::size_t n = std::size_t(state.range(0));
+    model::CurveData data(std::make_shared<model::ChangeBus>(), 0, 0);
+    const std::vector<double> y = noisySine(n);
+    if (state.range(1) != 0) {
+        std::vector<double> xs(n);
+        for (std::size_t i = 0; i < n; ++i)
+            xs[i] = double(i);
+        data.setPoints(model::SpanSamples(xs), model::SpanSamples(y));
+    } else {
+        data.setData(0, 1, model::SpanSamples(y));
+    }
+    view::MinMaxPyramid pyramid;
+    pyramid.build(data.y(), data.blockExtents(), data.blockOrigin());
+    const view::CurvePoints points{0.0, 1.0, data.y(), data.explicitX(), data.xBlockStarts(), data.blockOrigin()};
+    const view::ScaleMap yMap(-1.2, 1.2, velobench::Height, 0);
+    view::Polyline line;
+    double shift = 0.0;
+    for (auto _ : state) {
+        shift = shift > 0.9 ? 0.0 : shift + 0.137;
+        const view::ScaleMap xMap(shift * double(n) / 1000.0, double(n - 1), 0, 1000);
+        view::curveLine(points, &pyramid, xMap, yMap, 0, 1000, 1.0, true, line);
+        benchmark::DoNotOptimize(line.points.data());
+    }
+}
+BENCHMARK(ReduceColumns)->ArgsProduct({{100'000, 1'000'000, 10'000'000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -128,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Stream,
         // A slack too small to start moves at a block: the extents are taken again.
         StreamCase{"SmallCapacity", 50, {3, 7, 1}, 20},
         StreamCase{"ChunksAsLargeAsTheCapacity", 200, {150, 200, 450, 1}, 3},
-        StreamCase{"CapacityOfOne", 1, {1, 2, 1}, 3}),
+        StreamCase{"CapacityOfOne", 1, {1, 2, 1}, 3},
+        // Stores large enough to be advised for huge pages, growing and moving.
+        StreamCase{"LargeStores", 600'000, {250'000, 1, 99'999}, 3}),
     [](const ::testing::TestParamInfo<StreamCase>& c) { return c.param.name; });
 
 TEST(Capacity, ASetOrAGivenStoreKeepsOnlyTheNewestPoints)

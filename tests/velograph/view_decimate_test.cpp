@@ -25,9 +25,11 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 
 using namespace velograph::view;
@@ -116,6 +118,52 @@ TEST(MinMaxPyramid, AgreesWithAScanOnEveryKindOfRange)
     const std::vector<double> gaps(300, NaN);
     pyramid.build(gaps);
     EXPECT_FALSE(pyramid.query(gaps, 0, 300).finite);
+}
+
+// A ragged end of a range is left unread when its block cannot change the answer; where it can,
+// through an equal extreme that comes first, a zero of the other sign or a gap, it is read. The
+// same in a store whose values begin inside a block (a bounded curve's), with and without indices.
+TEST(MinMaxPyramid, EndsLeftUnreadChangeNothing)
+{
+    constexpr std::size_t origin = 37;
+    std::vector<double> store = signal(origin + 2000, [](std::size_t, std::mt19937& r) {
+        return std::uniform_real_distribution<double>(0.25, 0.75)(r);
+    });
+    const std::span<const double> v = std::span<const double>(store).subspan(origin);
+    struct Case {
+        const char* name;
+        std::size_t at;  // of v
+        double value;
+    };
+    // Blocks begin at 27 + 64k of v: the first marks lie in the ragged head of ranges from 5,
+    // the last ones in the ragged tails of ranges to 1185..1242 and 1499..1562.
+    const std::vector<Case> marks{{"max first in the head", 10, 2.0}, {"its twin", 300, 2.0},
+        {"zero of the other sign first", 12, -0.0}, {"its twin", 400, 0.0}, {"max first in a whole block", 500, 3.0},
+        {"its twin in the tail", 1180, 3.0}, {"gap in the tail", 1500, NaN}};
+    for (const Case& m : marks)
+        store[origin + m.at] = m.value;
+    std::vector<velograph::kernels::BlockExtent> known(velograph::kernels::blockCount(store.size()));
+    velograph::kernels::scanBlocks(store, known);
+    const std::vector<double> plain(v.begin(), v.end());
+    MinMaxPyramid pyramid;
+    pyramid.build(v, known, origin);
+    ASSERT_EQ(pyramid.origin(), origin);
+    for (auto [first, last] : std::vector<std::pair<std::size_t, std::size_t>>{
+             {5, 450}, {5, 1189}, {13, 1195}, {200, 1185}, {250, 1000}, {5, 1510}, {1400, 1505}, {0, 2000}, {1, 1999}})
+        for (const bool withIndices : {true, false}) {
+            const auto want = scan(plain, first, last);
+            const auto got = pyramid.query(v, first, last, withIndices);
+            const std::string what = std::to_string(first) + ".." + std::to_string(last) + (withIndices ? " with indices" : "");
+            ASSERT_TRUE(got.finite) << what;
+            EXPECT_EQ(got.hasGap, want.hasGap) << what;
+            EXPECT_EQ(got.min, want.min) << what;
+            EXPECT_EQ(std::signbit(got.min), std::signbit(want.min)) << what;
+            EXPECT_EQ(got.max, want.max) << what;
+            if (withIndices) {
+                EXPECT_EQ(got.argMin, want.argMin) << what;
+                EXPECT_EQ(got.argMax, want.argMax) << what;
+            }
+        }
 }
 
 // Values near the largest finite double are no gaps, though their sums are not finite.
@@ -574,5 +622,113 @@ TEST(Decimation, ExplicitPointsAppendedAndDroppedDrawTheLineOfAPlainSearch)
             }
         }
         EXPECT_EQ(dropped, capacity.has_value());
+    }
+}
+
+// Each dense column of the reduced line against a plain scan of all of its points: antialiased,
+// its bar spans the column's lowest to highest finite point; aliased, its line passes through
+// its first and last points and the first of its lowest and of its highest. The columns are
+// found by mapping every point; curves of every kind a view draws, the bounded one appended to
+// so that its store begins inside a block, at two densities either side of eight blocks a column.
+TEST(Decimation, DenseColumnsHoldTheExtremesOfAPlainScan)
+{
+    using velograph::model::CurveData;
+    using velograph::model::SpanSamples;
+    const std::size_t n = 300'000;
+    const auto wave = [](std::size_t k, bool gaps) {
+        return gaps && (k / 1000) % 3 == 1 && k % 97 == 3 ? NaN : 0.8 * std::sin(double(k) * 1e-4) + 0.3 * std::sin(double(k) * 0.91);
+    };
+    struct Case {
+        const char* name;
+        bool explicitX = false;
+        bool bounded = false;
+        bool logX = false;
+        bool reversed = false;
+        bool gaps = false;
+    };
+    const std::vector<Case> cases{{"uniform"}, {"explicit", true}, {"bounded, appended", false, true},
+        {"explicit, bounded, appended", true, true}, {"log x", false, false, true}, {"reversed", false, false, false, true},
+        {"explicit reversed", true, false, false, true}, {"gaps", false, false, false, false, true},
+        {"explicit with gaps", true, false, false, false, true}};
+    for (const Case& c : cases) {
+        CurveData data(std::make_shared<velograph::model::ChangeBus>(), 0, 0);
+        std::vector<double> xs(n);
+        std::vector<double> ys(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            xs[k] = 1.0 + double(k - k % 3) + 2.0 * double(k / 1000);  // runs of equal x, small jumps
+            ys[k] = wave(k, c.gaps);
+        }
+        if (c.bounded) {
+            // The first third set, the rest appended in chunks off the blocks, the oldest dropped.
+            const std::size_t first = n / 3;
+            if (c.explicitX)
+                data.setPoints(SpanSamples(std::span(xs).first(first)), SpanSamples(std::span(ys).first(first)));
+            else
+                data.setData(1.0, 1.0, SpanSamples(std::span(ys).first(first)));
+            data.setCapacity(n / 2);
+            for (std::size_t k = first; k < n; k += 4999) {
+                const std::size_t m = std::min<std::size_t>(4999, n - k);
+                if (c.explicitX)
+                    data.append(SpanSamples(std::span(xs).subspan(k, m)), SpanSamples(std::span(ys).subspan(k, m)));
+                else
+                    data.append(SpanSamples(std::span(ys).subspan(k, m)));
+            }
+            ASSERT_GT(data.blockOrigin() % MinMaxPyramid::BlockSize, 0u) << c.name;
+        } else if (c.explicitX) {
+            data.setPoints(SpanSamples(xs), SpanSamples(ys));
+        } else {
+            data.setData(1.0, 1.0, SpanSamples(ys));
+        }
+        MinMaxPyramid pyramid;
+        pyramid.build(data.y(), data.blockExtents(), data.blockOrigin());
+        const CurvePoints s{data.x0(), data.dx(), data.y(), data.explicitX(), data.xBlockStarts(), data.blockOrigin()};
+        const std::size_t count = data.pointCount();
+        for (const double width : {300.0, 1200.0})
+            for (const bool aa : {false, true}) {
+                const double ratio = 1.5;
+                const double v0 = data.x(0);
+                const double v1 = data.x(count - 1);
+                const ScaleMap x = c.logX ? ScaleMap::logarithmic(v0, v1, 0, width)
+                                          : ScaleMap(v0, v1, c.reversed ? width : 0, c.reversed ? 0 : width);
+                const ScaleMap y(-1.2, 1.2, 100, 0);
+                Polyline line;
+                curveLine(s, &pyramid, x, y, 0, width, ratio, aa, line);
+                // Device pixels as the reduction finds them: evenly spaced x without mapping each.
+                const bool even = !c.explicitX && !c.logX;
+                const double a = x.toPixel(s.x0) * ratio;
+                const double b = s.dx * x.factor() * ratio;
+                const auto px = [&](std::size_t k) { return even ? a + b * double(k) : x.toPixel(data.x(k)) * ratio; };
+                std::set<std::pair<double, double>> points;
+                for (const QPointF& p : line.points)
+                    points.emplace(p.x(), p.y());
+                std::map<double, QRectF> bars;
+                for (const QRectF& r : line.bars)
+                    bars.emplace(r.x(), r);
+                std::size_t checked = 0;
+                for (std::size_t i = 0; i < count;) {
+                    const double column = std::floor(px(i));
+                    std::size_t j = i + 1;
+                    while (j < count && std::floor(px(j)) == column)
+                        ++j;
+                    const auto e = scan(std::vector<double>(s.y.begin() + std::ptrdiff_t(i), s.y.begin() + std::ptrdiff_t(j)), 0, j - i);  // indices from i
+                    const bool inside = column >= 1 && column + 2 <= width * ratio;
+                    if (inside && j - i > 4 && e.finite && (aa || !e.hasGap)) {
+                        const std::string what = std::string(c.name) + (aa ? " antialiased" : " aliased") + " in "
+                            + std::to_string(int(width)) + ", column " + std::to_string(int(column));
+                        if (aa) {
+                            const auto bar = bars.find(column / ratio);
+                            ASSERT_NE(bar, bars.end()) << what;
+                            EXPECT_EQ(bar->second.top(), std::min(y.toPixel(e.max), y.toPixel(e.min))) << what;
+                            EXPECT_EQ(bar->second.height(), std::abs(y.toPixel(e.min) - y.toPixel(e.max))) << what;
+                        } else {
+                            for (const std::size_t k : {i, i + e.argMin, i + e.argMax, j - 1})
+                                EXPECT_TRUE(points.count({px(k) / ratio, y.toPixel(s.y[k])})) << what << ", point " << k;
+                        }
+                        ++checked;
+                    }
+                    i = j;
+                }
+                EXPECT_GT(checked, std::size_t(width / 4)) << c.name << (aa ? " antialiased" : " aliased");
+            }
     }
 }

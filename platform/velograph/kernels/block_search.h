@@ -80,9 +80,10 @@ std::size_t firstReached(std::span<const double> xs, std::span<const double> sta
     const std::size_t b = firstIndexFrom(b0, b1, (origin + guess) / BlockSize, [&](std::size_t k) { return reached(starts[k]); });
     // The answer lies after the start of block b − 1, which is not reached, and at the latest at
     // the start of block b, which is.
+    // Inside it the guess leads as well: near evenly spaced x it is a step or two from the answer.
     const std::size_t from = b > b0 ? (b - 1) * BlockSize + 1 - origin : i;
     const std::size_t to = b < b1 ? b * BlockSize - origin : j;
-    return firstIndexWhere(from, to, atPoint);
+    return firstIndexFrom(from, to, guess, atPoint);
 }
 
 } // namespace velograph::kernels

@@ -1,4 +1,5 @@
 #include "curve_data.h"
+#include "huge_pages.h"
 #include "model_error.h"
 #include "number_text.h"
 
@@ -115,7 +116,10 @@ void CurveData::setData(double x0, double dx, const Samples& y)
         // A failed resize leaves y_ as it was.
         // The values first: the extents take a small share of their room, and without it they
         // are dropped (the view then finds them itself).
-        withMemoryFor(y.size(), [&] { y_.resize(y.size()); });
+        withMemoryFor(y.size(), [&] {
+            reserveAdvised(y_, y.size());
+            y_.resize(y.size());
+        });
         try {
             extents_.prepare(y.size());
         } catch (const std::bad_alloc&) {
@@ -173,8 +177,8 @@ void CurveData::setPoints(const Samples& x, const Samples& y)
     } else {
         // Checked in copies, so that refused points leave the data as it was; the copies are
         // then the data's own.
-        std::vector<double> xs = withMemoryFor(n, [&] { return std::vector<double>(n); });
-        std::vector<double> ys = withMemoryFor(n, [&] { return std::vector<double>(n); });
+        std::vector<double> xs = withMemoryFor(n, [&] { return advisedValues(n); });
+        std::vector<double> ys = withMemoryFor(n, [&] { return advisedValues(n); });
         x.copyTo(xs);
         y.copyTo(ys);
         xNeverFalls_ = checkedPoints(xs, ys, limit);

@@ -8,6 +8,7 @@
 // at a whole block, so the block extents shift by whole blocks instead of being taken again; a few
 // dropped values before point 0 may stay in the store (blockOrigin).
 #include "curve_data.h"
+#include "huge_pages.h"
 #include "model_error.h"
 #include "number_text.h"
 
@@ -117,12 +118,12 @@ void CurveData::appendChecked(std::span<const double> x, std::span<const double>
         const std::size_t keep = *capacity_;
         std::vector<double> ys = withMemoryFor(roomFor(keep), [&] {
             std::vector<double> v;
-            v.reserve(roomFor(keep));
+            reserveAdvised(v, roomFor(keep));
             return v;
         });
         std::vector<double> xs = withMemoryFor(explicitX ? roomFor(keep) : 0, [&] {
             std::vector<double> v;
-            v.reserve(explicitX ? roomFor(keep) : 0);
+            reserveAdvised(v, explicitX ? roomFor(keep) : 0);
             return v;
         });
         ys.assign(y.end() - static_cast<std::ptrdiff_t>(keep), y.end());
@@ -143,9 +144,9 @@ void CurveData::appendChecked(std::span<const double> x, std::span<const double>
     if (y_.capacity() < need || (explicitX && xs_.capacity() < need)) {
         withMemoryFor(need, [&] {
             const std::size_t room = capacity_ ? need : std::max(need, 2 * y_.capacity());
-            y_.reserve(room);
+            reserveAdvised(y_, room);
             if (explicitX) {
-                xs_.reserve(room);
+                reserveAdvised(xs_, room);
                 xStarts_.reserve(room);
             }
             extents_.reserve(kernels::blockCount(room));
@@ -201,7 +202,7 @@ void CurveData::rebuildStore(std::size_t capacity)
     const std::size_t keep = std::min(pointCount(), capacity);
     const auto newest = [&](std::span<const double> values) {
         std::vector<double> v;
-        v.reserve(room);
+        reserveAdvised(v, room);
         v.assign(values.end() - static_cast<std::ptrdiff_t>(keep), values.end());
         return v;
     };

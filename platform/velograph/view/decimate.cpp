@@ -271,12 +271,12 @@ struct Columns {
     }
 };
 
-// Asks for the cache line of `p`. One of each page is read outright: a prefetch whose address
-// is not yet translated is dropped, and a read has the translation made while other work goes on.
+// Asks for the `lines` cache lines from `p` on. Only asked, never read: a read that misses holds
+// up all work after it once the processor's window fills, and the large stores, on huge pages,
+// seldom miss the translation that a prefetch needs.
 void fetchAhead(const double* p, std::size_t lines)
 {
-    static_cast<void>(*static_cast<const volatile double*>(p));
-    for (std::size_t k = 1; k < lines; ++k)
+    for (std::size_t k = 0; k < lines; ++k)
         __builtin_prefetch(p + 8 * k);
 }
 

@@ -145,36 +145,66 @@ MinMaxPyramid::Extent MinMaxPyramid::query(std::span<const double> values, std::
     };
     Ref refs[128];
     int refCount = 0;
+    // A few whole blocks are taken one by one from the first level, which lies in order in
+    // memory: cheaper than choosing nodes of several levels, whose every choice is a branch that
+    // the processor cannot foresee.
+    constexpr std::size_t FewBlocks = 16;
     if (firstBlock < lastBlock) {
         leftEnd = firstBlock * BlockSize - origin_;
         rightBegin = lastBlock * BlockSize - origin_;
-        Ref right[64];
-        int rightCount = 0;
-        std::size_t lo = firstBlock;
-        std::size_t hi = lastBlock;
-        std::uint32_t level = 0;
-        while (lo < hi) {
-            if (lo & 1)
-                refs[refCount++] = Ref{level, lo++};
-            if (hi & 1)
-                right[rightCount++] = Ref{level, --hi};
-            lo >>= 1;
-            hi >>= 1;
-            ++level;
+        if (lastBlock - firstBlock <= FewBlocks) {
+            for (std::size_t k = firstBlock; k < lastBlock; ++k)
+                refs[refCount++] = Ref{0, k};
+        } else {
+            Ref right[64];
+            int rightCount = 0;
+            std::size_t lo = firstBlock;
+            std::size_t hi = lastBlock;
+            std::uint32_t level = 0;
+            while (lo < hi) {
+                if (lo & 1)
+                    refs[refCount++] = Ref{level, lo++};
+                if (hi & 1)
+                    right[rightCount++] = Ref{level, --hi};
+                lo >>= 1;
+                hi >>= 1;
+                ++level;
+            }
+            while (rightCount > 0)
+                refs[refCount++] = right[--rightCount];
         }
-        while (rightCount > 0)
-            refs[refCount++] = right[--rightCount];
     }
 
-    Acc acc;
-    kernels::extendBy(values.subspan(first, leftEnd - first), acc.lo, acc.hi, acc.gap);
+    Acc whole;
     for (int r = 0; r < refCount; ++r) {
         const Node& n = node(refs[r].level, refs[r].k);
-        acc.gap = acc.gap || n.hasGap;
-        acc.lo = n.min < acc.lo ? n.min : acc.lo;
-        acc.hi = n.max > acc.hi ? n.max : acc.hi;
+        whole.gap = whole.gap || n.hasGap;
+        whole.lo = n.min < whole.lo ? n.min : whole.lo;
+        whole.hi = n.max > whole.hi ? n.max : whole.hi;
     }
-    kernels::extendBy(values.subspan(rightBegin, last - rightBegin), acc.lo, acc.hi, acc.gap);
+    // A ragged end in a block without gaps whose extremes lie strictly inside those of the whole
+    // blocks can change nothing, not even which of equal extremes comes first: it is not read,
+    // which for most columns of a dense view saves a miss on the values. The block's node may
+    // hold values outside the range (before the origin, past `last`): that only asks for a read.
+    const auto read = [&](std::size_t from, std::size_t to) {
+        if (from >= to)
+            return false;
+        if (refCount == 0)
+            return true;
+        const Node& n = node(0, (origin_ + from) / BlockSize);
+        return n.hasGap || !(n.min > whole.lo && n.max < whole.hi);
+    };
+    const bool readLeft = read(first, leftEnd);
+    const bool readRight = read(rightBegin, last);
+    // Taken in index order, so that of equal extremes the first is kept as a plain scan keeps it.
+    Acc acc;
+    if (readLeft)
+        kernels::extendBy(values.subspan(first, leftEnd - first), acc.lo, acc.hi, acc.gap);
+    acc.gap = acc.gap || whole.gap;
+    acc.lo = whole.lo < acc.lo ? whole.lo : acc.lo;
+    acc.hi = whole.hi > acc.hi ? whole.hi : acc.hi;
+    if (readRight)
+        kernels::extendBy(values.subspan(rightBegin, last - rightBegin), acc.lo, acc.hi, acc.gap);
 
     e.hasGap = acc.gap;
     e.finite = acc.lo <= acc.hi;
@@ -185,9 +215,10 @@ MinMaxPyramid::Extent MinMaxPyramid::query(std::span<const double> values, std::
     if (!withIndices)
         return e;
 
-    // The first piece, in index order, that holds each extreme.
+    // The first piece, in index order, that holds each extreme; an end left unread holds
+    // neither.
     auto locate = [&](double target, bool isMin) -> std::size_t {
-        for (std::size_t i = first; i < leftEnd; ++i)
+        for (std::size_t i = first; readLeft && i < leftEnd; ++i)
             if (values[i] == target)
                 return i;
         for (int r = 0; r < refCount; ++r) {
@@ -195,7 +226,7 @@ MinMaxPyramid::Extent MinMaxPyramid::query(std::span<const double> values, std::
             if ((isMin ? n.min : n.max) == target)
                 return firstInNode(values, refs[r].level, refs[r].k, target, isMin);
         }
-        for (std::size_t i = rightBegin; i < last; ++i)
+        for (std::size_t i = rightBegin; readRight && i < last; ++i)
             if (values[i] == target)
                 return i;
         return first;  // not reached: some piece holds the extreme
