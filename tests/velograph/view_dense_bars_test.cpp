@@ -23,6 +23,11 @@ using namespace velograph::view;
 
 namespace {
 
+// The painter is moved by Shift and clipped (logical pixels), by default to Clip, which cuts
+// columns.
+const QPoint Shift(2, 3);
+const QRect Clip(9, 9, 151, 170);
+
 struct BarsCase {
     std::string name;
     double ratio = 1.0;
@@ -32,6 +37,7 @@ struct BarsCase {
     bool antialiased = true;
     bool gaps = false;  // columns left out, and bars without sides
     bool far = false;   // some bars out of any image's reach, or not finite
+    QRect clip = Clip;
 };
 
 // A dense curve's bars as decimation leaves them: one device column each, a noisy sine, some
@@ -86,10 +92,6 @@ QImage randomPicture(const BarsCase& c)
     return image;
 }
 
-// The painter is moved by Shift and clipped to Clip (logical pixels), which cuts columns.
-const QPoint Shift(2, 3);
-const QRect Clip(9, 9, 151, 170);
-
 // The bars stroked, straight into the picture.
 QImage stroked(const BarsCase& c, const Polyline& line)
 {
@@ -97,7 +99,7 @@ QImage stroked(const BarsCase& c, const Polyline& line)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, c.antialiased);
     painter.translate(Shift);
-    painter.setClipRect(Clip);
+    painter.setClipRect(c.clip);
     painter.setPen(QPen(c.colour, c.pen));
     StrokeScratch scratch;
     strokePolyline(painter, line, RasterTarget::of(painter), scratch);
@@ -110,7 +112,7 @@ QImage columnAtATime(const BarsCase& c, const Polyline& line)
 {
     QImage image = randomPicture(c);
     const QPointF shift = QPointF(Shift) * c.ratio + QPointF(1e-9, 1e-9);
-    const QRect clip(Clip.translated(Shift).topLeft() * c.ratio, Clip.size() * c.ratio);
+    const QRect clip(c.clip.translated(Shift).topLeft() * c.ratio, c.clip.size() * c.ratio);
     const std::optional<DirectRaster> direct = DirectRaster(image, c.ratio, shift, clip);
     const BarWidening w = barWidening(c.pen * c.ratio, c.ratio);
     ColumnBatches spill;
@@ -151,7 +153,13 @@ INSTANTIATE_TEST_SUITE_P(Bars, DenseBars,
         BarsCase{"Aliased", 1.0, QImage::Format_ARGB32_Premultiplied, Translucent, 1.0, false},
         BarsCase{"Gaps", 1.0, QImage::Format_ARGB32_Premultiplied, Translucent, 1.0, true, true},
         BarsCase{"GapsRatioTwoRgb32", 2.0, QImage::Format_RGB32, QColor(255, 255, 0), 1.0, true, true},
-        BarsCase{"FarAndNotFinite", 1.0, QImage::Format_ARGB32_Premultiplied, Translucent, 1.0, true, false, true}),
+        BarsCase{"FarAndNotFinite", 1.0, QImage::Format_ARGB32_Premultiplied, Translucent, 1.0, true, false, true},
+        // Bars running into the image's last columns and rows, and a clip whose left edge cuts a
+        // group of four columns.
+        BarsCase{"WholeImage", 1.0, QImage::Format_ARGB32_Premultiplied, Translucent, 1.0, true, false, true,
+            QRect(-Shift, QSize(200, 200))},
+        BarsCase{"ClipCutsAGroup", 1.0, QImage::Format_RGB32, QColor(255, 255, 0), 1.0, true, false, false,
+            QRect(15, 9, 140, 170)}),
     [](const ::testing::TestParamInfo<BarsCase>& p) { return p.param.name; });
 
 } // namespace

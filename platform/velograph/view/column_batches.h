@@ -92,9 +92,13 @@ inline BarRows barRows(double top, double bottom, double coverage)
 {
     BarRows out;
     auto rows = [&](double from, double to, double share) {
+        // An empty run or share (a bar reaching an infinity gives NaN) is left out before the
+        // share is made a whole level.
+        if (!(to > from) || !(share > 0.0))
+            return;
         // floor(v + 0.5) in place of round: an instruction, not a call, for every column.
-        const int level = int(std::floor(std::clamp(share, 0.0, 1.0) * ColumnBatches::Levels + 0.5));
-        if (to > from && level > 0)
+        const int level = int(std::floor(std::min(share, 1.0) * ColumnBatches::Levels + 0.5));
+        if (level > 0)
             out.runs[std::size_t(out.count++)] = {from, to, level};
     };
     if (coverage < 0.0) {

@@ -33,9 +33,9 @@ void DirectRaster::blendColumns(int left, std::span<const int> first, std::span<
     const int count = int(first.size());
     // The columns inside the clip go four at a time, the others and those left over one by one.
     const int inFirst = std::clamp(clip_.left() - left, 0, count);
-    const int inEnd = std::clamp(clip_.right() + 1 - left, inFirst, count);
     int foursEnd = inFirst;
 #if defined(__SSE2__)
+    const int inEnd = std::clamp(clip_.right() + 1 - left, inFirst, count);
     const unsigned keep = 255u - qAlpha(premultiplied);
     const __m128i shade = _mm_set1_epi32(int(premultiplied));
     const __m128i keeps = _mm_set1_epi16(short(keep));
@@ -61,6 +61,8 @@ void DirectRaster::blendColumns(int left, std::span<const int> first, std::span<
             allFirst = std::max(allFirst, from);
             allEnd = std::min(allEnd, to);
         }
+        if (rowFirst >= rowEnd)
+            continue;
         if (allFirst >= allEnd)
             allFirst = allEnd = rowEnd;
         const __m128i lanesBelow = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below.data()));
