@@ -25,8 +25,9 @@ namespace velograph::view {
 class LineInk;
 
 // Rows known to hold one colour exactly in both of two neighbouring device columns (the solid
-// bars of a dense curve): pair j, columns first + j and first + j + 1, over device rows
-// [rows[j][0], rows[j][1]) (empty when the second is not above the first).
+// bars of a dense curve), where they lie inside the clip they were written in: pair j, columns
+// first + j and first + j + 1, over device rows [rows[j][0], rows[j][1]) (empty when the second
+// is not above the first).
 struct OwnColourRows {
     int first = 0;
     std::vector<std::array<int, 2>> rows;
