@@ -1,7 +1,8 @@
 // The bars of dense columns and their spill, stroked straight into the image as whole device rows
 // and the solid runs of neighbouring columns together, against the same written a column at a
 // time from logical coordinates: the same bytes, whatever the pen, the ink, the format, the pixel
-// ratio and the clip.
+// ratio and the clip. And the thin lines between the columns, left alone where they cross the
+// bars' solid rows, against the same lines blended everywhere.
 #include "velograph/view/column_batches.h"
 #include "velograph/view/direct_raster.h"
 #include "velograph/view/paint_scratch.h"
@@ -38,6 +39,7 @@ struct BarsCase {
     bool gaps = false;  // columns left out, and bars without sides
     bool far = false;   // some bars out of any image's reach, or not finite
     QRect clip = Clip;
+    bool line = false;  // with the line through each column's first and last point
 };
 
 // A dense curve's bars as decimation leaves them: one device column each, a noisy sine, some
@@ -71,7 +73,16 @@ Polyline denseBars(const BarsCase& c, unsigned seed)
         const double b = inside();
         const double d = inside();
         const double e = inside();
+        // The column's first point on its left side, its last on its right, as decimation
+        // leaves them: the line runs from one column's last point to the next one's first.
+        if (c.line)
+            line.add(QPointF(bar.left() + 0.2 * bar.width(), u(rng) < 0.5 ? a : b));
         line.addBar(bar, Polyline::Sides{std::min(a, b), std::max(a, b), std::min(d, e), std::max(d, e)});
+        if (c.line) {
+            if (c.gaps && u(rng) < 0.1)
+                line.breakLine();
+            line.add(QPointF(bar.left() + 0.8 * bar.width(), u(rng) < 0.5 ? d : e));
+        }
     }
     return line;
 }
@@ -129,6 +140,27 @@ QImage columnAtATime(const BarsCase& c, const Polyline& line)
     return image;
 }
 
+// The bars stroked, then the line alone: no bars to leave any of its pixels to.
+QImage barsThenLine(const BarsCase& c, const Polyline& line)
+{
+    QImage image = randomPicture(c);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, c.antialiased);
+    painter.translate(Shift);
+    painter.setClipRect(c.clip);
+    painter.setPen(QPen(c.colour, c.pen));
+    Polyline bars = line;
+    bars.points.clear();
+    bars.starts.clear();
+    Polyline points = line;
+    points.bars.clear();
+    points.sides.clear();
+    StrokeScratch scratch;
+    strokePolyline(painter, bars, RasterTarget::of(painter), scratch);
+    strokePolyline(painter, points, RasterTarget::of(painter), scratch);
+    return image;
+}
+
 class DenseBars : public ::testing::TestWithParam<BarsCase> {};
 
 TEST_P(DenseBars, WriteTheBytesOfAColumnAtATime)
@@ -141,6 +173,8 @@ TEST_P(DenseBars, WriteTheBytesOfAColumnAtATime)
 }
 
 const QColor Translucent(0, 200, 255, 110);
+// Opaque, with a channel that blending over itself changes at some coverages.
+const QColor Unsteady(152, 255, 0);
 
 INSTANTIATE_TEST_SUITE_P(Bars, DenseBars,
     ::testing::Values(BarsCase{"Thin"}, BarsCase{"ThinTranslucent", 1.0, QImage::Format_ARGB32_Premultiplied, Translucent},
@@ -160,6 +194,34 @@ INSTANTIATE_TEST_SUITE_P(Bars, DenseBars,
             QRect(-Shift, QSize(200, 200))},
         BarsCase{"ClipCutsAGroup", 1.0, QImage::Format_RGB32, QColor(255, 255, 0), 1.0, true, false, false,
             QRect(15, 9, 140, 170)}),
+    [](const ::testing::TestParamInfo<BarsCase>& p) { return p.param.name; });
+
+class LinesOverBars : public ::testing::TestWithParam<BarsCase> {};
+
+TEST_P(LinesOverBars, WriteTheBytesOfTheLineBlendedEverywhere)
+{
+    BarsCase c = GetParam();
+    c.line = true;
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        const Polyline line = denseBars(c, seed);
+        ASSERT_EQ(stroked(c, line), barsThenLine(c, line)) << "seed " << seed;
+    }
+}
+
+// A pen of 0.5 is one device pixel wide at ratio 2.
+INSTANTIATE_TEST_SUITE_P(Lines, LinesOverBars,
+    ::testing::Values(BarsCase{"Opaque"}, BarsCase{"Translucent", 1.0, QImage::Format_ARGB32_Premultiplied, Translucent},
+        BarsCase{"OpaqueUnsteady", 1.0, QImage::Format_ARGB32_Premultiplied, Unsteady},
+        BarsCase{"Rgb32", 1.0, QImage::Format_RGB32},
+        BarsCase{"RatioTwo", 2.0, QImage::Format_ARGB32_Premultiplied, QColor(255, 255, 0), 0.5},
+        BarsCase{"RatioTwoTranslucent", 2.0, QImage::Format_RGB32, Translucent, 0.5},
+        BarsCase{"PenTwo", 1.0, QImage::Format_ARGB32_Premultiplied, QColor(255, 255, 0), 2.0},
+        BarsCase{"PenTwoRatioTwo", 2.0, QImage::Format_RGB32, QColor(255, 255, 0), 1.0},
+        BarsCase{"Gaps", 1.0, QImage::Format_ARGB32_Premultiplied, QColor(255, 255, 0), 1.0, true, true},
+        BarsCase{"WholeImage", 1.0, QImage::Format_RGB32, QColor(255, 255, 0), 1.0, true, false, false,
+            QRect(-Shift, QSize(200, 200))},
+        BarsCase{"ClipCutsTheColumns", 1.0, QImage::Format_RGB32, QColor(255, 255, 0), 1.0, true, false, false,
+            QRect(15, 40, 140, 100)}),
     [](const ::testing::TestParamInfo<BarsCase>& p) { return p.param.name; });
 
 } // namespace

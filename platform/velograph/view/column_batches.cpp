@@ -26,6 +26,7 @@ void ColumnBatches::start(const std::optional<DirectRaster>& direct, QColor colo
             wholeShift_ = QPoint(int(shift.x()), int(shift.y()));
     }
     kept_.clear();
+    solid_.clear();
     keeping_ = wholeShift_.has_value();
     colour_ = colour;
     for (int level = 1; level <= Levels; ++level)
@@ -60,6 +61,8 @@ void ColumnBatches::writeAllKept()
             }
             first[c - i] = across < 0 ? 0 : k.from[std::size_t(across)];
             end[c - i] = across < 0 ? 0 : k.to[std::size_t(across)];
+            if (across >= 0)
+                solid_.push_back({k.column, first[c - i], end[c - i]});
             for (int r = 0; r < k.count; ++r) {
                 if (r != across)
                     direct_->blendRows(k.column, k.from[std::size_t(r)], k.to[std::size_t(r)], shades_[std::size_t(k.level[std::size_t(r)])]);
@@ -70,6 +73,22 @@ void ColumnBatches::writeAllKept()
         i = j;
     }
     kept_.clear();
+}
+
+void ColumnBatches::ownColourRows(OwnColourRows& out) const
+{
+    out.rows.clear();
+    // Kept columns come in order, no two the same: the pairs of neighbours.
+    if (solid_.size() < 2)
+        return;
+    out.first = solid_.front().column;
+    out.rows.assign(std::size_t(solid_.back().column - out.first), {0, 0});
+    for (std::size_t k = 0; k + 1 < solid_.size(); ++k) {
+        const Solid& a = solid_[k];
+        const Solid& b = solid_[k + 1];
+        if (b.column == a.column + 1)
+            out.rows[std::size_t(a.column - out.first)] = {std::max(a.from, b.from), std::min(a.to, b.to)};
+    }
 }
 
 void ColumnBatches::finish(QPainter& painter)

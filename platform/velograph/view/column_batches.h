@@ -54,6 +54,11 @@ public:
     void add(double first, double last, const BarRows& rows);
     // Draws what was not blended as it came.
     void finish(QPainter& painter);
+    // After finish(): rows that the solid runs left in the colour itself in both of two
+    // neighbouring device columns, into `out`; none unless every column was kept.
+    void ownColourRows(OwnColourRows& out) const;
+    // The colour itself, as the solid runs write it.
+    QRgb solidShade() const { return shades_[Levels]; }
 
 private:
     // The colour at opacity level `level` of Levels.
@@ -83,6 +88,13 @@ private:
     // then written as whole runs, with no logical coordinates in between.
     std::optional<QPoint> wholeShift_;
     std::vector<Kept> kept_;
+    // The solid run each kept column was written with at finish(), rows [from, to).
+    struct Solid {
+        int column;
+        int from;
+        int to;
+    };
+    std::vector<Solid> solid_;
     bool keeping_ = false;  // columns are kept while each comes right of the one before
     QColor colour_;
     std::array<QRgb, Levels + 1> shades_{};

@@ -10,9 +10,11 @@
 #include <QRgb>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -21,6 +23,15 @@
 namespace velograph::view {
 
 class LineInk;
+
+// Rows known to hold one colour exactly in both of two neighbouring device columns (the solid
+// bars of a dense curve), where they lie inside the clip they were written in: pair j, columns
+// first + j and first + j + 1, over device rows [rows[j][0], rows[j][1]) (empty when the second
+// is not above the first).
+struct OwnColourRows {
+    int first = 0;
+    std::vector<std::array<int, 2>> rows;
+};
 
 class DirectRaster {
 public:
@@ -45,7 +56,9 @@ public:
     // axis, the colour is shared between the two pixels across the line whose centres its centre
     // lies between. Each segment takes the steps whose pixel centres lie in [start, end) of its
     // major axis, so that a joint is drawn once. Points that are not finite break the line.
-    void blendLine(const QPointF* points, std::size_t count, const LineInk& ink) const;
+    // With `own`, rows of the ink's own colour, steep steps whose two pixels lie there are left
+    // alone when the ink leaves that colour as it is (LineInk::leavesOwnColour): the same bytes.
+    void blendLine(const QPointF* points, std::size_t count, const LineInk& ink, const OwnColourRows* own = nullptr) const;
 
     // Writes `picture` (device pixels, at the painter's pixel ratio) with its top left corner on
     // the logical origin, each row r taken from its row sourceRows[r], as drawing it with the
@@ -73,7 +86,7 @@ public:
     bool copyAt(const QImage& picture, QPoint at) const;
 
 private:
-    void blendSegment(double x0, double y0, double x1, double y1, const LineInk& ink) const;
+    void blendSegment(double x0, double y0, double x1, double y1, const LineInk& ink, const OwnColourRows* own) const;
 
     QRgb* bits_ = nullptr;     // the image's pixels, rows `stride_` pixels apart
     qsizetype stride_ = 0;

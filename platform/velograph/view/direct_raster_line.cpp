@@ -45,11 +45,17 @@ inline void blendPair(QRgb* p, const Ink& ink, unsigned c)
 // The steps of one segment: `count` pixel steps along its major axis from `major`, at `minor`
 // across it (fixed point, relative to the pixel centres) rising by `slope` a step. Steep lines
 // step down the rows, the others along the columns; the pixels across lie in
-// [minorFirst, minorEnd).
-template <bool Steep>
+// [minorFirst, minorEnd). With `Own` (steep lines only), steps whose pair of pixels lies in
+// `own`'s rows of the ink's own colour are left alone: the lines between a dense curve's
+// columns run almost wholly through its solid bars, and blending there gives the same bytes.
+template <bool Steep, bool Own>
 void blendSteps(QRgb* bits, qsizetype stride, int major, int count, std::int64_t minor, std::int64_t slope,
-    int minorFirst, int minorEnd, const Ink& ink)
+    int minorFirst, int minorEnd, const Ink& ink, const OwnColourRows* own)
 {
+    static_assert(Steep || !Own);
+    const std::array<int, 2>* ownRows = Own ? own->rows.data() : nullptr;
+    const int ownFirst = Own ? own->first : 0;
+    const unsigned ownCount = Own ? unsigned(own->rows.size()) : 0u;
     const qsizetype along = Steep ? stride : 1;   // from one step to the next
     const qsizetype across = Steep ? 1 : stride;  // from one pixel across the line to the next
     // Steps whose pair of pixels lies whole inside the clip (most of them) take one comparison.
@@ -59,6 +65,22 @@ void blendSteps(QRgb* bits, qsizetype stride, int major, int count, std::int64_t
         const int m = int(minor >> FractionBits);
         const unsigned share = unsigned(minor >> (FractionBits - 8)) & 0xffu;
         if (Steep && unsigned(m - minorFirst) < pairs) {
+            if (Own) {
+                const unsigned j = unsigned(m - ownFirst);
+                if (j < ownCount && major + s >= ownRows[j][0] && major + s < ownRows[j][1]) {
+                    // On to the last step in these rows whose pixels stay in the same columns.
+                    std::int64_t skip = std::min(ownRows[j][1] - (major + s), count - s);
+                    const std::int64_t left = std::int64_t(m) * (std::int64_t(1) << FractionBits);
+                    if (slope > 0)
+                        skip = std::min(skip, (left + (std::int64_t(1) << FractionBits) - minor + slope - 1) / slope);
+                    else if (slope < 0)
+                        skip = std::min(skip, (minor - left) / -slope + 1);
+                    s += int(skip) - 1;
+                    minor += slope * (skip - 1);
+                    step += along * (skip - 1);
+                    continue;
+                }
+            }
             blendPair(step + m, ink, share);
             continue;
         }
@@ -70,22 +92,24 @@ void blendSteps(QRgb* bits, qsizetype stride, int major, int count, std::int64_t
 }
 } // namespace
 
-void DirectRaster::blendLine(const QPointF* points, std::size_t count, const LineInk& ink) const
+void DirectRaster::blendLine(const QPointF* points, std::size_t count, const LineInk& ink, const OwnColourRows* own) const
 {
     if (count < 2 || qAlpha(ink.colour()) == 0)
         return;
+    if (own && (own->rows.empty() || !ink.leavesOwnColour))
+        own = nullptr;
     double x0 = points[0].x() * scale_ + dx_;
     double y0 = points[0].y() * scale_ + dy_;
     for (std::size_t i = 1; i < count; ++i) {
         const double x1 = points[i].x() * scale_ + dx_;
         const double y1 = points[i].y() * scale_ + dy_;
-        blendSegment(x0, y0, x1, y1, ink);
+        blendSegment(x0, y0, x1, y1, ink, own);
         x0 = x1;
         y0 = y1;
     }
 }
 
-void DirectRaster::blendSegment(double x0, double y0, double x1, double y1, const Ink& ink) const
+void DirectRaster::blendSegment(double x0, double y0, double x1, double y1, const Ink& ink, const OwnColourRows* own) const
 {
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
         return;
@@ -119,10 +143,12 @@ void DirectRaster::blendSegment(double x0, double y0, double x1, double y1, cons
     const auto minor = std::int64_t(std::floor(from * Unit + 0.5));
     const auto step = std::int64_t(std::floor(slope * Unit + 0.5));
     const int count = int(end - first);
-    if (steep)
-        blendSteps<true>(bits_, stride_, int(first), count, minor, step, minorFirst, minorEnd, ink);
+    if (steep && own)
+        blendSteps<true, true>(bits_, stride_, int(first), count, minor, step, minorFirst, minorEnd, ink, own);
+    else if (steep)
+        blendSteps<true, false>(bits_, stride_, int(first), count, minor, step, minorFirst, minorEnd, ink, nullptr);
     else
-        blendSteps<false>(bits_, stride_, int(first), count, minor, step, minorFirst, minorEnd, ink);
+        blendSteps<false, false>(bits_, stride_, int(first), count, minor, step, minorFirst, minorEnd, ink, nullptr);
 }
 
 } // namespace velograph::view

@@ -25,6 +25,9 @@ public:
             shade[c] = byteMul(premultiplied, c);
             keep[c] = std::uint8_t(255u - qAlpha(shade[c]));
         }
+        leavesOwnColour = true;
+        for (unsigned c = 0; c < 256; ++c)
+            leavesOwnColour = leavesOwnColour && shade[c] + byteMul(premultiplied, keep[c]) == premultiplied;
 #if defined(__SSE2__)
         for (unsigned c = 0; c < 256; ++c) {
             for (int lane = 0; lane < 8; ++lane)
@@ -35,6 +38,11 @@ public:
     }
     QRgb colour() const { return colour_; }
 
+    // Whether a pixel of the colour itself blends to the same value at every coverage, so that
+    // lines may leave such pixels alone: only with full alpha, and not for every colour even
+    // then (x·c/255 and x·(255 − c)/255, each rounded as byteMul() rounds, add up to x but for
+    // 24 values of x).
+    bool leavesOwnColour = false;
     std::array<QRgb, 256> shade{};
     std::array<std::uint8_t, 256> keep{};
 #if defined(__SSE2__)

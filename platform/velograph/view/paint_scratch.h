@@ -23,6 +23,7 @@ struct StrokeScratch {
     std::vector<QPointF> strand;  // one strand of a wide line
     std::vector<float> scale;     // lengths on their way to inverse square roots
     LineInk ink;                  // the thin lines' colour at every coverage
+    OwnColourRows ownRows;        // where the bars left the thin lines' colour itself
     LineInk fillInk;              // the fills' colour at every coverage
 };
 

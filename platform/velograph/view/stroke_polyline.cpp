@@ -139,11 +139,11 @@ void fillBars(QPainter& painter, const Polyline& line, const std::optional<Direc
 
 // A line one device pixel wide with the painter's pen: straight into the image in `ink`'s
 // colour when `direct` is given, else through the raster engine.
-void thinPolyline(QPainter& painter, const std::optional<DirectRaster>& direct, const LineInk& ink, const QPointF* points,
-    std::size_t count)
+void thinPolyline(QPainter& painter, const std::optional<DirectRaster>& direct, const LineInk& ink,
+    const OwnColourRows* own, const QPointF* points, std::size_t count)
 {
     if (direct)
-        direct->blendLine(points, count, ink);
+        direct->blendLine(points, count, ink, own);
     else
         painter.drawPolyline(points, int(count));
 }
@@ -152,7 +152,7 @@ void thinPolyline(QPainter& painter, const std::optional<DirectRaster>& direct, 
 // they cover the width of the pen.
 // `deviceWidth` is the pen's width in device pixels, `ratio` device pixels per logical pixel.
 void strokeStrands(QPainter& painter, const std::optional<DirectRaster>& direct, StrokeScratch& scratch,
-    const Polyline& line, double deviceWidth, double ratio)
+    const OwnColourRows* own, const Polyline& line, double deviceWidth, double ratio)
 {
     const int strands = int(std::ceil(deviceWidth));
     const double spread = (deviceWidth - 1.0) / ratio;
@@ -202,19 +202,20 @@ void strokeStrands(QPainter& painter, const std::optional<DirectRaster>& direct,
             const double offset = strands == 1 ? 0.0 : -spread / 2 + spread * s / (strands - 1);
             for (std::size_t i = 0; i < n; ++i)
                 strand[i] = p[i] + normals[i] * offset;
-            thinPolyline(painter, direct, scratch.ink, strand.data(), n);
+            thinPolyline(painter, direct, scratch.ink, own, strand.data(), n);
         }
     }
 }
 
 // Each piece one device pixel wide.
-void strokeThin(QPainter& painter, const std::optional<DirectRaster>& direct, const LineInk& ink, const Polyline& line)
+void strokeThin(QPainter& painter, const std::optional<DirectRaster>& direct, const LineInk& ink, const OwnColourRows* own,
+    const Polyline& line)
 {
     for (std::size_t k = 0; k < line.pieceCount(); ++k) {
         const std::size_t begin = line.pieceBegin(k);
         const std::size_t end = line.pieceEnd(k);
         if (end - begin >= 2)
-            thinPolyline(painter, direct, ink, line.points.data() + begin, end - begin);
+            thinPolyline(painter, direct, ink, own, line.points.data() + begin, end - begin);
     }
 }
 
@@ -266,14 +267,20 @@ void strokePolyline(QPainter& painter, const Polyline& line, const RasterTarget&
     const std::optional<DirectRaster> lines = thinDirect ? direct : std::nullopt;
     if (lines)
         scratch.ink.use(qPremultiply(pen.color().rgba64()).toArgb32());
+    // Where the bars were written solid in the lines' own colour, the lines need not blend.
+    const OwnColourRows* own = nullptr;
+    if (lines && !line.bars.empty() && scratch.bars.solidShade() == scratch.ink.colour()) {
+        scratch.bars.ownColourRows(scratch.ownRows);
+        own = &scratch.ownRows;
+    }
     // A wide pen costs the rasterizer far more than a thin one (the stroke's outline is filled as
     // one shape): up to four device pixels, the line is drawn as thin strands side by side.
     if (deviceWidth > 1.0 && deviceWidth <= MaxStrandWidth)
-        strokeStrands(painter, lines, scratch, line, deviceWidth, ratio);
+        strokeStrands(painter, lines, scratch, own, line, deviceWidth, ratio);
     else if (deviceWidth > 1.0)
         strokeWide(painter, line);
     else
-        strokeThin(painter, lines, scratch.ink, line);
+        strokeThin(painter, lines, scratch.ink, own, line);
     painter.setPen(pen);
 }
 
