@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <string>
@@ -103,8 +104,8 @@ QImage randomPicture(const BarsCase& c)
     return image;
 }
 
-// The bars stroked, straight into the picture.
-QImage stroked(const BarsCase& c, const Polyline& line)
+// Each of `lines` stroked in turn, straight into the picture.
+QImage stroked(const BarsCase& c, std::initializer_list<const Polyline*> lines)
 {
     QImage image = randomPicture(c);
     QPainter painter(&image);
@@ -113,7 +114,8 @@ QImage stroked(const BarsCase& c, const Polyline& line)
     painter.setClipRect(c.clip);
     painter.setPen(QPen(c.colour, c.pen));
     StrokeScratch scratch;
-    strokePolyline(painter, line, RasterTarget::of(painter), scratch);
+    for (const Polyline* line : lines)
+        strokePolyline(painter, *line, RasterTarget::of(painter), scratch);
     return image;
 }
 
@@ -143,22 +145,13 @@ QImage columnAtATime(const BarsCase& c, const Polyline& line)
 // The bars stroked, then the line alone: no bars to leave any of its pixels to.
 QImage barsThenLine(const BarsCase& c, const Polyline& line)
 {
-    QImage image = randomPicture(c);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, c.antialiased);
-    painter.translate(Shift);
-    painter.setClipRect(c.clip);
-    painter.setPen(QPen(c.colour, c.pen));
     Polyline bars = line;
     bars.points.clear();
     bars.starts.clear();
     Polyline points = line;
     points.bars.clear();
     points.sides.clear();
-    StrokeScratch scratch;
-    strokePolyline(painter, bars, RasterTarget::of(painter), scratch);
-    strokePolyline(painter, points, RasterTarget::of(painter), scratch);
-    return image;
+    return stroked(c, {&bars, &points});
 }
 
 class DenseBars : public ::testing::TestWithParam<BarsCase> {};
@@ -168,7 +161,7 @@ TEST_P(DenseBars, WriteTheBytesOfAColumnAtATime)
     const BarsCase& c = GetParam();
     for (unsigned seed = 1; seed <= 4; ++seed) {
         const Polyline line = denseBars(c, seed);
-        ASSERT_EQ(stroked(c, line), columnAtATime(c, line)) << "seed " << seed;
+        ASSERT_EQ(stroked(c, {&line}), columnAtATime(c, line)) << "seed " << seed;
     }
 }
 
@@ -204,7 +197,7 @@ TEST_P(LinesOverBars, WriteTheBytesOfTheLineBlendedEverywhere)
     c.line = true;
     for (unsigned seed = 1; seed <= 4; ++seed) {
         const Polyline line = denseBars(c, seed);
-        ASSERT_EQ(stroked(c, line), barsThenLine(c, line)) << "seed " << seed;
+        ASSERT_EQ(stroked(c, {&line}), barsThenLine(c, line)) << "seed " << seed;
     }
 }
 

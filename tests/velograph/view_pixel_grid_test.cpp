@@ -110,23 +110,20 @@ TEST(Grid, TicksCloserThanAPixelLightWhatEveryLineWould)
         {
             QPainter p(&expected);
             const view::PixelGrid grid(p);
-            std::vector<QLineF> major, minor;
-            for (double v : ticks.major) {
-                const double px = Area.right() - v / 100 * Area.width();
-                const double py = Area.bottom() - v / 100 * Area.height();
-                if (px > Area.left() && px < Area.right())
-                    major.emplace_back(QPointF(px, Area.top()), QPointF(px, Area.bottom()));
-                if (py > Area.top() && py < Area.bottom())
-                    major.emplace_back(QPointF(Area.left(), py), QPointF(Area.right(), py));
-            }
-            for (double v : ticks.minor) {
-                const double px = Area.right() - v / 100 * Area.width();
-                const double py = Area.bottom() - v / 100 * Area.height();
-                if (px > Area.left() && px < Area.right())
-                    minor.emplace_back(QPointF(px, Area.top()), QPointF(px, Area.bottom()));
-                if (py > Area.top() && py < Area.bottom())
-                    minor.emplace_back(QPointF(Area.left(), py), QPointF(Area.right(), py));
-            }
+            auto linesOf = [](const std::vector<double>& values) {
+                std::vector<QLineF> lines;
+                for (double v : values) {
+                    const double px = Area.right() - v / 100 * Area.width();
+                    const double py = Area.bottom() - v / 100 * Area.height();
+                    if (px > Area.left() && px < Area.right())
+                        lines.emplace_back(QPointF(px, Area.top()), QPointF(px, Area.bottom()));
+                    if (py > Area.top() && py < Area.bottom())
+                        lines.emplace_back(QPointF(Area.left(), py), QPointF(Area.right(), py));
+                }
+                return lines;
+            };
+            const std::vector<QLineF> major = linesOf(ticks.major);
+            const std::vector<QLineF> minor = linesOf(ticks.minor);
             p.fillRect(grid.snapped(Area), Fill);
             p.setClipRect(grid.snapped(Area));
             grid.fillDotted(p, minor, Line);
