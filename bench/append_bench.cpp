@@ -110,10 +110,7 @@ void AppendPoints(benchmark::State& state)
     model::CurveData data(std::make_shared<model::ChangeBus>(), 0, 0);
     const std::size_t points = std::size_t(state.range(0));
     const std::size_t chunk = std::size_t(state.range(1));
-    std::vector<double> xs(points);
-    for (std::size_t i = 0; i < points; ++i)
-        xs[i] = double(i);
-    data.setPoints(model::SpanSamples(xs), model::SpanSamples(velobench::noisySine(points, 2)));
+    data.setPoints(model::SpanSamples(velobench::indices(points)), model::SpanSamples(velobench::noisySine(points, 2)));
     if (state.range(2) != 0)
         data.setCapacity(points);
     live::Feed feed(chunk);

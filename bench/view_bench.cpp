@@ -32,6 +32,7 @@
 
 using namespace velograph;
 using model::AxisId;
+using velobench::indices;
 using velobench::noisySine;
 
 namespace {
@@ -257,9 +258,7 @@ void RepaintExplicit(benchmark::State& state)
 {
     const std::size_t n = std::size_t(state.range(0));
     BigPlot p(n);
-    std::vector<double> xs(n);
-    for (std::size_t i = 0; i < n; ++i)
-        xs[i] = double(i);
+    const std::vector<double> xs = indices(n);
     p.curve->data().setPoints(model::SpanSamples(xs), model::SpanSamples(p.y));
     p.reportDifference(state, "RepaintExplicit/" + std::to_string(n));
     p.repaintLoop(state, 0, double(n - 1));
@@ -388,9 +387,7 @@ void NewPoints(benchmark::State& state)
 {
     const std::size_t n = std::size_t(state.range(0));
     BigPlot p(n);
-    std::vector<double> xs(n);
-    for (std::size_t i = 0; i < n; ++i)
-        xs[i] = double(i);
+    const std::vector<double> xs = indices(n);
     const std::vector<double> other = noisySine(n, 2);
     p.curve->data().setPoints(model::SpanSamples(xs), model::SpanSamples(p.y));
     p.paint();
@@ -554,10 +551,7 @@ void ReduceColumns(benchmark::State& state)
     model::CurveData data(std::make_shared<model::ChangeBus>(), 0, 0);
     const std::vector<double> y = noisySine(n);
     if (state.range(1) != 0) {
-        std::vector<double> xs(n);
-        for (std::size_t i = 0; i < n; ++i)
-            xs[i] = double(i);
-        data.setPoints(model::SpanSamples(xs), model::SpanSamples(y));
+        data.setPoints(model::SpanSamples(indices(n)), model::SpanSamples(y));
     } else {
         data.setData(0, 1, model::SpanSamples(y));
     }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,6 +23,14 @@ inline constexpr int Height = 600;
 // The zoomed-in case: this many points of ZoomedOf in view, from the middle.
 inline constexpr std::size_t ZoomedPoints = 1000;
 inline constexpr std::size_t ZoomedOf = 10'000'000;
+
+// Explicit x 0, 1, … n - 1: the points of a uniform curve, kept as keys.
+inline std::vector<double> indices(std::size_t n)
+{
+    std::vector<double> xs(n);
+    std::iota(xs.begin(), xs.end(), 0.0);
+    return xs;
+}
 
 // A noisy sine over n points in [-1, 1], one period per 200,000 points at least 2 periods.
 inline std::vector<double> noisySine(std::size_t n, unsigned seed = 1)
